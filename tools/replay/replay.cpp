@@ -1,0 +1,102 @@
+#include "tools/replay/replay.h"
+
+#include <string>
+
+#include "flight/flight.h"
+#include "tools/replay/json.h"
+#include "tools/replay/script.h"
+
+namespace replay {
+
+namespace {
+
+class Player {
+public:
+    explicit Player(std::ostream& out) : out_(out) { flight_.FormCreate(); }
+
+    void perform(const Command& c) {
+        switch (c.verb) {
+            case Verb::EngineOn:
+                flight_.setEngine(true);
+                break;
+            case Verb::EngineOff:
+                flight_.setEngine(false);
+                break;
+            case Verb::Slider:
+                flight_.moveSlider(static_cast<int>(c.argument));
+                break;
+            case Verb::New:
+                flight_.comnewClick();
+                break;
+            case Verb::Takeoff:
+                // A hidden button cannot be clicked.
+                if (flight_.board().comdecollVisible) {
+                    flight_.comdecollClick();
+                }
+                break;
+            case Verb::Run:
+                run(c.argument);
+                break;
+            case Verb::Print:
+                out_ << stateLine(round_, "none", flight_, nullptr) << '\n';
+                break;
+        }
+    }
+
+private:
+    void run(long long rounds) {
+        for (long long i = 0; i < rounds; ++i) {
+            const flight::Board& b = flight_.board();
+            if (!b.timer1 && !b.timer4) {
+                round_ += static_cast<std::uint64_t>(rounds - i);  // nothing can change any more
+                return;
+            }
+            ++round_;
+            if (b.timer1) {
+                tick("descent", [this] { flight_.Timer1Timer(); });
+            }
+            if (b.timer4) {
+                tick("takeoff", [this] { flight_.Timer4Timer(); });
+            }
+        }
+    }
+
+    template <typename Handler>
+    void tick(const char* timer, Handler handler) {
+        const std::uint64_t before = flight_.board().dotsDrawn;
+        handler();
+        const flight::Board& b = flight_.board();
+        out_ << stateLine(round_, timer, flight_, b.dotsDrawn != before ? &b.lastDot : nullptr)
+             << '\n';
+    }
+
+    std::ostream& out_;
+    flight::Flight flight_;
+    std::uint64_t round_ = 0;
+};
+
+}  // namespace
+
+int play(std::istream& script, std::ostream& out, std::ostream& err) {
+    Player player(out);
+    std::string text;
+    int line = 0;
+    while (std::getline(script, text)) {
+        ++line;
+        Command command;
+        try {
+            if (!parseLine(text, line, command)) {
+                continue;
+            }
+        } catch (const ScriptError& e) {
+            out.flush();
+            err << "jox-replay: line " << e.line << ": " << e.what() << '\n';
+            return 2;
+        }
+        player.perform(command);
+    }
+    out.flush();
+    return 0;
+}
+
+}  // namespace replay
