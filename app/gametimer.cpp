@@ -1,0 +1,64 @@
+#include "app/gametimer.h"
+
+#include <QElapsedTimer>
+
+#include "app/handlerguard.h"
+
+std::int64_t monotonicNowNs() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.nsecsElapsed();
+}
+
+GameTimer::GameTimer(const QString& name, int periodMs, QObject* parent)
+    : QObject(parent), schedule_(periodMs), periodMs_(periodMs) {
+    setObjectName(name);
+    wake_.setSingleShot(true);
+    wake_.setTimerType(Qt::PreciseTimer);
+    connect(&wake_, &QTimer::timeout, this, &GameTimer::onWake);
+}
+
+void GameTimer::start() {
+    if (schedule_.running()) {
+        return;
+    }
+    schedule_.start(monotonicNowNs());
+    arm();
+}
+
+void GameTimer::stop() {
+    schedule_.stop();
+    wake_.stop();
+}
+
+void GameTimer::arm() {
+    const std::int64_t left = schedule_.deadline() - monotonicNowNs();
+    // Round up: waking a little late keeps the grid, waking early only costs another wait.
+    const int ms = left <= 0 ? 0 : static_cast<int>((left + 999'999) / 1'000'000);
+    wake_.start(ms);
+}
+
+void GameTimer::onWake() {
+    if (!schedule_.running()) {
+        return;
+    }
+    if (schedule_.takeDue(monotonicNowNs())) {
+        deliverTick();
+    }
+    if (schedule_.running()) {
+        arm();
+    }
+}
+
+void GameTimer::deliverTick() {
+    if (!schedule_.running()) {
+        return;
+    }
+    ++delivered_;
+    if (handler_) {
+        runHandler(objectName(), handler_);
+    }
+}

@@ -1,0 +1,21 @@
+#include <QLocale>
+
+#include "app/application.h"
+#include "app/form1.h"
+#include "app/regional.h"
+#include "flight/fpu.h"
+
+int main(int argc, char** argv) {
+    flight::setupArithmetic();
+    regionalDecimalSeparator = decimalSeparatorOf(QLocale::system());
+
+    JoxApplication app(argc, argv);
+    JoxApplication::setApplicationName(QStringLiteral("JOX"));
+    JoxApplication::setApplicationVersion(QStringLiteral(JOX_VERSION));
+    JoxApplication::setOrganizationDomain(QStringLiteral("example.org"));
+    JoxApplication::setDesktopFileName(QStringLiteral("org.example.jox"));
+
+    TForm1 window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,11 @@
+#include "app/regional.h"
+
+std::string regionalDecimalSeparator = ".";
+
+std::string decimalSeparatorOf(const QLocale& locale) {
+    const QString symbol = locale.decimalPoint();
+    if (symbol.toUcs4().size() != 1) {
+        return ".";
+    }
+    return symbol.toStdString();
+}

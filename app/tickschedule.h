@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+// When a game timer is due, on a monotonic clock in nanoseconds. The game asks for 1 ms
+// timers, but it was tuned for a desktop timer service that delivers them every 15.625 ms,
+// 64 ticks a second; every period is therefore served at no less than that granularity.
+class TickSchedule {
+public:
+    static constexpr std::int64_t kGranularityNs = 15'625'000;
+
+    explicit TickSchedule(int periodMs);
+
+    std::int64_t intervalNs() const { return interval_; }
+    bool running() const { return running_; }
+    std::int64_t deadline() const { return deadline_; }
+
+    // A stopped timer begins a full new period; a running one keeps its phase.
+    void start(std::int64_t now);
+    void stop() { running_ = false; }
+
+    // True when a tick is due at `now`. The next deadline stays on the timer's grid, so the
+    // average rate holds, but ticks missed while the program was late are skipped rather
+    // than delivered in a burst.
+    bool takeDue(std::int64_t now);
+
+private:
+    std::int64_t interval_;
+    std::int64_t deadline_ = 0;
+    bool running_ = false;
+};
