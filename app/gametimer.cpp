@@ -1,8 +1,13 @@
 #include "app/gametimer.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 
 #include "app/handlerguard.h"
+
+// Off unless asked for (QT_LOGGING_RULES="jox.ticks.debug=true"): one line a tick, so that
+// the game's pace can be measured from outside.
+Q_LOGGING_CATEGORY(lcTicks, "jox.ticks", QtWarningMsg)
 
 std::int64_t monotonicNowNs() {
     static QElapsedTimer clock = [] {
@@ -58,6 +63,7 @@ void GameTimer::deliverTick() {
         return;
     }
     ++delivered_;
+    qCDebug(lcTicks, "%s %lld", qPrintable(objectName()), static_cast<long long>(monotonicNowNs()));
     if (handler_) {
         runHandler(objectName(), handler_);
     }

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/form1.h"
+#include "app/gametimer.h"
+#include "scene/imagecontrol.h"
+#include "scene/needlegauge.h"
+#include "scene/paintbox.h"
+#include "scene/shapecontrol.h"
+
+namespace {
+
+int tickUntilStopped(GameTimer* timer, int limit = 100000) {
+    int ticks = 0;
+    while (timer->isActive() && ticks < limit) {
+        timer->deliverTick();
+        ++ticks;
+    }
+    return ticks;
+}
+
+// Counts the dots in the trail layer: one white-filled centre per dot column position.
+bool trailIsEmpty(const PaintBox* box) {
+    const QImage& trail = box->trail();
+    for (int y = 0; y < trail.height(); ++y) {
+        for (int x = 0; x < trail.width(); ++x) {
+            if (qAlpha(trail.pixel(x, y)) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST(WindowFlight, FirstTickUnderAFrenchLocaleShowsACommaAndMovesTheCraft) {
+    TForm1 form;
+    form.setLocale(QLocale(QLocale::French, QLocale::France));  // sends LocaleChange
+    form.Timer1->deliverTick();
+    EXPECT_EQ(form.Label1->text(), QString::fromUtf8("V: 5,0 m/s"));
+    EXPECT_EQ(form.Label1->x(), 177) << "keeps its left edge";
+    EXPECT_EQ(form.Label1->size(), form.Label1->sizeHint());
+    EXPECT_EQ(form.jox->y(), 7);
+    EXPECT_EQ(form.lux->y(), 7);
+    EXPECT_EQ(form.flam1->y(), 37);
+    const QImage& trail = form.picred->trail();
+    EXPECT_EQ(qAlpha(trail.pixel(25, 351)), 0);
+    EXPECT_EQ(trail.pixel(20, 357), qRgb(0, 0, 0)) << "the dot's outline at its left edge";
+    EXPECT_EQ(trail.pixel(25, 357), qRgb(255, 255, 255)) << "and its white inside";
+    EXPECT_EQ(qAlpha(trail.pixel(25, 362)), 0);
+
+    form.setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    form.Timer1->deliverTick();
+    EXPECT_TRUE(form.Label1->text().contains('.'));
+}
+
+TEST(WindowFlight, AFreeFallEndsInACrashShownOnTheWidgets) {
+    TForm1 form;
+    const QImage intact = form.jox->surface();
+    EXPECT_EQ(tickUntilStopped(form.Timer1), 1522);
+    EXPECT_TRUE(form.rapport->text().startsWith(QString::fromUtf8("   Dommages irréparables")));
+    EXPECT_TRUE(form.comdecoll->isHidden());
+    EXPECT_FALSE(form.nuagepic->isHidden()) << "the dust cloud rises";
+    EXPECT_TRUE(form.Timer3->isActive());
+    EXPECT_NE(form.jox->surface(), intact) << "the crash picture replaces the craft";
+    EXPECT_FALSE(trailIsEmpty(form.picred));
+
+    form.comnew->click();
+    EXPECT_EQ(form.jox->surface(), intact);
+    EXPECT_TRUE(trailIsEmpty(form.picred)) << "New wipes the trail";
+    EXPECT_TRUE(form.rapport->text().isEmpty());
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_EQ(form.jox->y(), 0);
+    EXPECT_EQ(form.gauge->value(), 2000);
+}
+
+TEST(WindowFlight, TheEngineButtonAndTheSliderBrakeAndDrainTheGauge) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.mot, Qt::LeftButton);
+    EXPECT_TRUE(form.flight().board().engine);
+    form.power->setValue(0);  // full thrust
+    for (int i = 0; i < 100; ++i) {
+        form.Timer1->deliverTick();
+    }
+    EXPECT_EQ(form.gauge->value(), 1000);
+    EXPECT_FALSE(form.flam1->isHidden());
+    EXPECT_LT(form.flight().vars().vitesse, 0.0f) << "the craft climbs";
+    for (int i = 0; i < 81; ++i) {
+        form.Timer1->deliverTick();
+    }
+    EXPECT_EQ(form.gauge->value(), 190);
+    EXPECT_EQ(form.gauge->dialColor(), QColor(Qt::red));
+    QTest::mouseClick(form.mot, Qt::LeftButton);
+    form.Timer1->deliverTick();
+    EXPECT_EQ(form.gauge->value(), 190) << "no burn with the engine off";
+    EXPECT_TRUE(form.flam1->isHidden());
+}
+
+TEST(WindowFlight, ASoftLandingOffersTheTakeOffWhichLiftsTheAscentStage) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // Fall freely, then brake at full thrust near the ground whenever faster than 3 m/s.
+    form.power->setValue(0);
+    while (form.Timer1->isActive()) {
+        const flight::Vars& v = form.flight().vars();
+        const bool wantBurn = v.ypos > 340.0f && v.vitesse > 3.0f;
+        if (form.mot->isChecked() != wantBurn) {
+            QTest::mouseClick(form.mot, Qt::LeftButton);
+        }
+        form.Timer1->deliverTick();
+    }
+    EXPECT_TRUE(form.rapport->text().contains(QString::fromUtf8("Alunissage réussi")));
+    ASSERT_TRUE(form.comdecoll->isVisible());
+    QTest::mouseClick(form.comdecoll, Qt::LeftButton);
+    EXPECT_TRUE(form.Timer4->isActive());
+    EXPECT_TRUE(form.jox->isHidden());
+    EXPECT_FALSE(form.module->isHidden());
+    EXPECT_FALSE(form.base->isHidden());
+    EXPECT_FALSE(form.module->surface().isNull());
+    EXPECT_EQ(form.power->value(), 8);
+    EXPECT_TRUE(form.mot->isChecked());
+    const int baseTop = form.base->y();
+    tickUntilStopped(form.Timer4);
+    EXPECT_EQ(form.base->y(), baseTop) << "the descent stage stays on the ground";
+    EXPECT_FALSE(form.rapport->text().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowAmbient, TheLightBlinksAndTheDustSettles) {
+    TForm1 form;
+    const bool lit = !form.lux->isHidden();
+    form.Timer2->deliverTick();
+    EXPECT_EQ(form.lux->isHidden(), lit);
+    form.Timer2->deliverTick();
+    EXPECT_EQ(form.lux->isHidden(), !lit);
+
+    tickUntilStopped(form.Timer1);
+    ASSERT_FALSE(form.nuagepic->isHidden());
+    ASSERT_TRUE(form.Timer3->isActive());
+    form.Timer3->deliverTick();
+    EXPECT_TRUE(form.nuagepic->isHidden());
+    EXPECT_TRUE(form.Timer3->isActive()) << "never stopped";
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+
+#include "app/form1.h"
+
+namespace {
+
+class WindowKeyboard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    TForm1 form;
+};
+
+TEST_F(WindowKeyboard, TabCyclesThroughTheSliderAndTheShownButtons) {
+    EXPECT_EQ(focused(), form.power) << "the slider has the focus at first";
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), form.comnew);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), form.power) << "the hidden take-off button is skipped";
+
+    form.comdecoll->show();
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), form.comdecoll);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), form.power);
+}
+
+TEST_F(WindowKeyboard, EnterClicksTheFocusedButton) {
+    QSignalSpy clicks(form.comnew, &QPushButton::clicked);
+    form.comnew->setFocus();
+    QTest::keyClick(form.comnew, Qt::Key_Return);
+    QTest::keyClick(form.comnew, Qt::Key_Enter);
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST_F(WindowKeyboard, ArrowKeysMoveTheThumbTheWayTheyPoint) {
+    // Position 0 is at the top: Up moves towards it, Page Down two notches away.
+    QTest::keyClick(form.power, Qt::Key_Up);
+    EXPECT_EQ(form.power->value(), 8);
+    QTest::keyClick(form.power, Qt::Key_PageDown);
+    EXPECT_EQ(form.power->value(), 10);
+    EXPECT_EQ(form.flight().board().slider, 10);
+    EXPECT_EQ(form.flight().vars().poussee, 0.0f);
+}
+
+}  // namespace
