@@ -1,0 +1,121 @@
+#include "scene/needlegauge.h"
+
+#include "scene/figure.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+NeedleGauge::NeedleGauge(QWidget* parent)
+    : QWidget(parent), back_(palette().color(QPalette::Button)) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    render();
+}
+
+int NeedleGauge::percentage() const {
+    return (value_ - kMinimum) * 100 / (kMaximum - kMinimum);
+}
+
+void NeedleGauge::setValue(int value) {
+    const int before = percentage();
+    value_ = std::clamp(value, kMinimum, kMaximum);
+    if (percentage() != before) {
+        render();
+    }
+}
+
+void NeedleGauge::setDialColor(QColor color) {
+    setColor(dial_, color);
+}
+void NeedleGauge::setForeColor(QColor color) {
+    setColor(fore_, color);
+}
+void NeedleGauge::setBackColor(QColor color) {
+    setColor(back_, color);
+}
+
+void NeedleGauge::setColor(QColor& slot, QColor color) {
+    if (slot == color) {
+        return;
+    }
+    slot = color;
+    render();
+}
+
+// A hidden widget gets its resize event only when shown, so the face is checked against
+// the size when it is used too.
+const QImage& NeedleGauge::face() const {
+    if (face_.size() != size().expandedTo(QSize(1, 1))) {
+        const_cast<NeedleGauge*>(this)->render();
+    }
+    return face_;
+}
+
+void NeedleGauge::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    face();
+}
+
+void NeedleGauge::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        render();
+    }
+}
+
+void NeedleGauge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, face());
+}
+
+void NeedleGauge::render() {
+    const int w = std::max(width(), 1);
+    const int h = std::max(height(), 1);
+    face_ = QImage(w, h, QImage::Format_RGB32);
+    face_.fill(back_);
+
+    // The dial is the top half of the ellipse in the box w × (2h - 1): its flat side is the
+    // bottom row and its centre the pixel (w div 2, h - 1).
+    FigureRows dial = ellipseRows(w, 2 * h - 1);
+    dial.resize(static_cast<std::size_t>(h));
+    FigureStyle style;
+    style.pen = fore_.rgb();
+    style.fill = dial_.rgb();
+    paintFigure(face_, QPoint(0, 0), dial, style);
+
+    QPainter painter(&face_);
+    const int pct = percentage();
+    if (pct != 0) {
+        const long double cx = w / 2;
+        const long double cy = h - 1;
+        const long double a = 3.14159265358979323846264338327950288L * pct / 100;
+        // nearbyint rounds exact halves to the even neighbour, as every pixel position does.
+        const QPoint tip(static_cast<int>(std::nearbyint(cx * (1 - std::cos(a)))),
+                         static_cast<int>(std::nearbyint(cy * (1 - std::sin(a)))));
+        painter.setPen(QPen(fore_, 0));
+        painter.drawLine(QPoint(w / 2, h - 1), tip);
+    }
+
+    // Inverting rather than painting keeps the figure readable over dial, needle and outline.
+    QFont font = this->font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(font);
+    const QString text = QString::number(pct) + QLatin1Char('%');
+    const int x = (w + 1 - metrics.horizontalAdvance(text)) / 2;
+    const int y = (h + 1 - metrics.height()) / 2;
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter.drawText(x, y + metrics.ascent(), text);
+    painter.end();
+
+    ++renderCount_;
+    update();
+}

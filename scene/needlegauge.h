@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+// The fuel gauge: a half dial whose needle and figure follow the value's percentage.
+class NeedleGauge : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kMinimum = 0;
+    static constexpr int kMaximum = 2000;
+
+    explicit NeedleGauge(QWidget* parent = nullptr);
+
+    // Clamped to kMinimum..kMaximum.
+    void setValue(int value);
+    int value() const { return value_; }
+    int percentage() const;
+
+    void setDialColor(QColor color);
+    void setForeColor(QColor color);
+    void setBackColor(QColor color);
+    QColor dialColor() const { return dial_; }
+    QColor foreColor() const { return fore_; }
+    QColor backColor() const { return back_; }
+
+    // What the control shows, rebuilt only when the percentage, a colour, the font or the size
+    // changes; the fuel burns every tick, but the face changes once every twenty units.
+    const QImage& face() const;
+    int renderCount() const { return renderCount_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void render();
+    void setColor(QColor& slot, QColor color);
+
+    int value_ = kMinimum;
+    QColor dial_{Qt::yellow};
+    QColor fore_{0, 0, 128};
+    QColor back_;
+    QImage face_;
+    int renderCount_ = 0;
+};

@@ -1,0 +1,79 @@
+#include "scene/paintbox.h"
+
+#include "scene/figure.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <utility>
+
+namespace {
+
+QImage emptyLayer(QSize size) {
+    QImage layer(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    return layer;
+}
+
+}  // namespace
+
+PaintBox::PaintBox(QWidget* parent)
+    : QWidget(parent), color_(palette().color(QPalette::Window)), trail_(emptyLayer(size())) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PaintBox::setColor(QColor color) {
+    if (color == color_) {
+        return;
+    }
+    color_ = color;
+    wipeTrail();
+}
+
+void PaintBox::setPaintHandler(PaintHandler handler) {
+    handler_ = std::move(handler);
+    update();
+}
+
+void PaintBox::drawEllipse(int left, int top, int right, int bottom) {
+    const QRect box(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    if (box.isEmpty()) {
+        return;
+    }
+    FigureStyle style;
+    style.pen = qRgb(0, 0, 0);
+    style.fill = color_.rgb();
+    paintFigure(layer(), box.topLeft(), ellipseRows(box.width(), box.height()), style);
+    update(box);
+}
+
+void PaintBox::wipeTrail() {
+    layer().fill(Qt::transparent);
+    update();
+}
+
+QImage& PaintBox::layer() const {
+    if (trail_.size() != size().expandedTo(QSize(1, 1))) {
+        QImage resized = emptyLayer(size());
+        QPainter painter(&resized);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, trail_);
+        painter.end();
+        trail_ = std::move(resized);
+    }
+    return trail_;
+}
+
+const QImage& PaintBox::trail() const {
+    return layer();
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (handler_) {
+        painter.save();
+        handler_(painter);
+        painter.restore();
+    }
+    painter.drawImage(0, 0, layer());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+class QPainter;
+
+// A see-through drawing area: the scene paints itself through the handler, and the altitude
+// column keeps the trail of dots the flight draws on it.
+class PaintBox : public QWidget {
+    Q_OBJECT
+
+public:
+    using PaintHandler = std::function<void(QPainter&)>;
+
+    // The colour starts as the window colour the box inherits from its parent.
+    explicit PaintBox(QWidget* parent = nullptr);
+
+    // A different colour repaints the whole box and wipes the trail, as a repaint of the
+    // column would; the same colour changes nothing.
+    void setColor(QColor color);
+    QColor color() const { return color_; }
+
+    void setPaintHandler(PaintHandler handler);
+
+    // The ellipse in the box left..right-1 × top..bottom-1, black outline, filled with the
+    // box's current colour, added to the trail.
+    void drawEllipse(int left, int top, int right, int bottom);
+    void wipeTrail();
+    const QImage& trail() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // A hidden widget gets its resize event only when shown, so the layer follows the size
+    // whenever it is used rather than on resizeEvent.
+    QImage& layer() const;
+
+    QColor color_;
+    PaintHandler handler_;
+    mutable QImage trail_;  // premultiplied ARGB, transparent where no dot was drawn
+};

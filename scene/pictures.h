@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The built-in picture :/pictures/<name>.bmp; throws std::runtime_error naming the picture
+// when it is missing or unreadable.
+QImage loadPicture(const QString& name);

@@ -1,0 +1,72 @@
+#include "scene/shapecontrol.h"
+
+#include "scene/figure.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+ShapeControl::ShapeControl(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+    setFocusPolicy(Qt::NoFocus);
+    rebuild();
+}
+
+void ShapeControl::setPen(Pen pen, QColor color) {
+    pen_ = pen;
+    penColor_ = color;
+    rebuild();
+    update();
+}
+
+void ShapeControl::setFill(Fill fill, QColor color) {
+    fill_ = fill;
+    fillColor_ = color;
+    rebuild();
+    update();
+}
+
+void ShapeControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    rebuild();
+}
+
+void ShapeControl::paintEvent(QPaintEvent*) {
+    if (figure_.size() != size().expandedTo(QSize(1, 1))) {
+        rebuild();
+    }
+    QPainter painter(this);
+    painter.drawImage(0, 0, figure_);
+}
+
+// The figure only changes with its settings or size, so it is rasterised then, not per paint.
+void ShapeControl::rebuild() {
+    const int w = width();
+    const int h = height();
+    figure_ = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
+    figure_.fill(Qt::transparent);
+
+    FigureStyle style;
+    if (pen_ != Pen::None) {
+        style.pen = penColor_.rgb();
+        style.dottedPen = pen_ == Pen::Dotted;
+    }
+    if (fill_ != Fill::None) {
+        style.fill = fillColor_.rgb();
+        style.hatchedFill = fill_ == Fill::BackwardDiagonal;
+    }
+
+    switch (kind_) {
+        case Kind::Rectangle:
+            paintFigure(figure_, QPoint(0, 0), rectangleRows(w, h), style);
+            break;
+        case Kind::Ellipse:
+            paintFigure(figure_, QPoint(0, 0), ellipseRows(w, h), style);
+            break;
+        case Kind::Circle: {
+            const int d = std::min(w, h);
+            paintFigure(figure_, QPoint((w - d) / 2, (h - d) / 2), ellipseRows(d, d), style);
+            break;
+        }
+    }
+}
