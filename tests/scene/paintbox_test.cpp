@@ -1,0 +1,102 @@
+#include "scene/paintbox.h"
+
+#include "tests/scene/rendering.h"
+
+#include <gtest/gtest.h>
+#include <QPainter>
+
+namespace {
+
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+
+bool drawn(const QImage& layer, int x, int y) {
+    return layer.rect().contains(x, y) && qAlpha(layer.pixel(x, y)) != 0;
+}
+
+// The dot fills exactly its box, symmetric, outline one pixel wide in black, the rest in fill.
+void expectDot(const QImage& layer, QRect box, QRgb fill) {
+    QRect covered;
+    for (int y = 0; y < layer.height(); ++y) {
+        for (int x = 0; x < layer.width(); ++x) {
+            if (!drawn(layer, x, y)) {
+                continue;
+            }
+            ASSERT_TRUE(box.contains(x, y)) << "outside the box at " << x << "," << y;
+            covered |= QRect(x, y, 1, 1);
+            const bool edge = !drawn(layer, x - 1, y) || !drawn(layer, x + 1, y) ||
+                              !drawn(layer, x, y - 1) || !drawn(layer, x, y + 1);
+            ASSERT_EQ(layer.pixel(x, y), edge ? kBlack : fill) << x << "," << y;
+            const int mx = box.left() + box.right() - x;
+            const int my = box.top() + box.bottom() - y;
+            ASSERT_TRUE(drawn(layer, mx, y) && drawn(layer, x, my))
+                << "symmetric at " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(covered, box);
+    EXPECT_FALSE(drawn(layer, box.left(), box.top())) << "rounded corner";
+    EXPECT_EQ(layer.pixel(box.center()), fill);
+}
+
+TEST(PaintBox, DotsFillTheirBoxAndStayAsATrail) {
+    PaintBox column;
+    column.resize(68, 440);
+    column.setColor(Qt::white);
+
+    column.drawEllipse(20, 100, 30, 110);
+    column.drawEllipse(20, 200, 30, 210);
+    const QImage& trail = column.trail();
+    ASSERT_EQ(trail.size(), column.size());
+
+    QImage upper = trail.copy(0, 0, 68, 150);
+    expectDot(upper, QRect(20, 100, 10, 10), kWhite);
+    QImage lower = trail.copy(0, 150, 68, 290);
+    expectDot(lower, QRect(20, 50, 10, 10), kWhite);
+
+    // On screen the box itself adds nothing around the dots.
+    const QImage shown = renderOverBackground(column);
+    for (int y = 0; y < 440; ++y) {
+        for (int x = 0; x < 68; ++x) {
+            ASSERT_EQ(shown.pixel(x, y), drawn(trail, x, y) ? trail.pixel(x, y) : kBelow)
+                << x << "," << y;
+        }
+    }
+}
+
+TEST(PaintBox, WipingAndANewColourClearTheTrail) {
+    PaintBox column;
+    column.resize(68, 440);
+    column.setColor(Qt::white);
+    const QImage clear = column.trail();
+
+    column.drawEllipse(20, 352, 30, 362);
+    ASSERT_NE(column.trail(), clear);
+    column.wipeTrail();
+    EXPECT_EQ(column.trail(), clear);
+
+    column.drawEllipse(20, 352, 30, 362);
+    column.setColor(Qt::white);
+    EXPECT_NE(column.trail(), clear) << "the same colour keeps the trail";
+    column.setColor(Qt::black);
+    EXPECT_EQ(column.trail(), clear);
+
+    // Drawn while the box is black, the dot is black throughout.
+    column.drawEllipse(20, 352, 30, 362);
+    expectDot(column.trail(), QRect(20, 352, 10, 10), kBlack);
+}
+
+TEST(PaintBox, PaintsTheHandlerThenTheTrail) {
+    PaintBox scene;
+    scene.resize(40, 30);
+    scene.setColor(Qt::white);
+    scene.setPaintHandler([](QPainter& painter) { painter.fillRect(0, 0, 40, 15, Qt::red); });
+    scene.drawEllipse(0, 10, 10, 20);
+
+    const QImage shown = renderOverBackground(scene);
+    EXPECT_EQ(shown.pixel(30, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(30, 25), kBelow);
+    EXPECT_EQ(shown.pixel(5, 10), kBlack) << "the dot lies over the handler's painting";
+    EXPECT_EQ(shown.pixel(5, 14), kWhite);
+}
+
+}  // namespace

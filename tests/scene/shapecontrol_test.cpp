@@ -1,0 +1,217 @@
+#include "scene/shapecontrol.h"
+
+#include "tests/scene/rendering.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+const QColor kLime(0, 255, 0);
+
+// The longest run of equal answers along a line of pixels.
+template <typename Test>
+int longestRun(const std::vector<QRgb>& pixels, Test test) {
+    int longest = 0;
+    int run = 0;
+    for (QRgb pixel : pixels) {
+        run = test(pixel) ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+void expectDotted(const std::vector<QRgb>& line, QRgb pen) {
+    for (QRgb pixel : line) {
+        ASSERT_TRUE(pixel == pen || pixel == kBelow);
+    }
+    const int dots = longestRun(line, [&](QRgb p) { return p == pen; });
+    const int gaps = longestRun(line, [](QRgb p) { return p == kBelow; });
+    EXPECT_GE(dots, 1);
+    EXPECT_GE(gaps, 1);
+    EXPECT_LE(dots, 3);
+    EXPECT_LE(gaps, 3);
+}
+
+class DottedLine : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(DottedLine, AlternatesPenAndWhatLiesBelow) {
+    ShapeControl line(ShapeControl::Kind::Rectangle);
+    line.resize(GetParam());
+    line.setPen(ShapeControl::Pen::Dotted, kLime);
+    line.setFill(ShapeControl::Fill::None, Qt::black);
+    const QImage shown = renderOverBackground(line);
+
+    std::vector<QRgb> pixels;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            pixels.push_back(shown.pixel(x, y));
+        }
+    }
+    expectDotted(pixels, kLime.rgb());
+}
+
+INSTANTIATE_TEST_SUITE_P(ColumnLines, DottedLine, ::testing::Values(QSize(1, 439), QSize(68, 1)));
+
+TEST(ShapeControl, HatchedZoneDrawsDiagonalsAndDotsOverWhatLiesBelow) {
+    ShapeControl zone(ShapeControl::Kind::Rectangle);
+    zone.resize(68, 98);
+    zone.setPen(ShapeControl::Pen::Dotted, kGreen);
+    zone.setFill(ShapeControl::Fill::BackwardDiagonal, kGreen);
+    const QImage shown = renderOverBackground(zone);
+    const QRgb green = kGreen.rgb();
+    const int w = shown.width();
+    const int h = shown.height();
+
+    std::vector<QRgb> top, bottom, left, right;
+    for (int x = 0; x < w; ++x) {
+        top.push_back(shown.pixel(x, 0));
+        bottom.push_back(shown.pixel(x, h - 1));
+    }
+    for (int y = 0; y < h; ++y) {
+        left.push_back(shown.pixel(0, y));
+        right.push_back(shown.pixel(w - 1, y));
+    }
+    for (const auto& side : {top, bottom, left, right}) {
+        expectDotted(side, green);
+    }
+
+    // Inside: one-pixel "/" lines, evenly spaced, and the background between them.
+    std::set<int> spacings;
+    int hatched = 0;
+    for (int y = 1; y < h - 1; ++y) {
+        int previous = -1;
+        for (int x = 1; x < w - 1; ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            ASSERT_TRUE(pixel == green || pixel == kBelow) << x << "," << y;
+            if (pixel != green) {
+                continue;
+            }
+            ++hatched;
+            if (x + 1 < w - 1 && y - 1 >= 1) {
+                EXPECT_EQ(shown.pixel(x + 1, y - 1), green)
+                    << "rises to the right at " << x << "," << y;
+            }
+            if (x + 1 < w - 1) {
+                EXPECT_EQ(shown.pixel(x + 1, y), kBelow) << "one pixel wide at " << x << "," << y;
+            }
+            if (previous >= 0) {
+                spacings.insert(x - previous);
+            }
+            previous = x;
+        }
+    }
+    EXPECT_GT(hatched, 0);
+    ASSERT_EQ(spacings.size(), 1u);
+    EXPECT_GE(*spacings.begin(), 3);
+}
+
+struct FigureCase {
+    const char* name;
+    ShapeControl::Kind kind;
+    QSize size;
+    ShapeControl::Pen pen;
+    QColor penColour;
+    ShapeControl::Fill fill;
+    QColor fillColour;
+    std::vector<std::pair<QPoint, QRgb>> expected;
+};
+
+class Figure : public ::testing::TestWithParam<FigureCase> {};
+
+TEST_P(Figure, CoversItsBoxWithOutlineAndFill) {
+    const FigureCase& c = GetParam();
+    ShapeControl shape(c.kind);
+    shape.resize(c.size);
+    shape.setPen(c.pen, c.penColour);
+    shape.setFill(c.fill, c.fillColour);
+    const QImage shown = renderOverBackground(shape);
+    for (const auto& [point, colour] : c.expected) {
+        EXPECT_EQ(shown.pixel(point), colour) << c.name << " at " << point.x() << "," << point.y();
+    }
+    // Mirror symmetry about the box's centre lines.
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            ASSERT_EQ(shown.pixel(x, y), shown.pixel(shown.width() - 1 - x, y)) << c.name;
+            ASSERT_EQ(shown.pixel(x, y), shown.pixel(x, shown.height() - 1 - y)) << c.name;
+        }
+    }
+}
+
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kAqua = qRgb(0, 255, 255);
+
+INSTANTIATE_TEST_SUITE_P(
+    GameShapes, Figure,
+    ::testing::Values(
+        // The light: a ring touching the box's four sides around a red centre, corners clear.
+        FigureCase{"light",
+                   ShapeControl::Kind::Circle,
+                   {5, 5},
+                   ShapeControl::Pen::Solid,
+                   Qt::black,
+                   ShapeControl::Fill::Solid,
+                   Qt::red,
+                   {{{2, 0}, kBlack},
+                    {{0, 2}, kBlack},
+                    {{4, 2}, kBlack},
+                    {{2, 4}, kBlack},
+                    {{2, 2}, kRed},
+                    {{0, 0}, kBelow},
+                    {{4, 4}, kBelow}}},
+        // A circle in a wide box keeps to the centred square.
+        FigureCase{"wide circle",
+                   ShapeControl::Kind::Circle,
+                   {9, 5},
+                   ShapeControl::Pen::Solid,
+                   Qt::black,
+                   ShapeControl::Fill::Solid,
+                   Qt::red,
+                   {{{2, 2}, kBlack},
+                    {{6, 2}, kBlack},
+                    {{4, 2}, kRed},
+                    {{1, 2}, kBelow},
+                    {{7, 2}, kBelow}}},
+        // The flame: no outline, the fill reaches the box's edges.
+        FigureCase{"flame",
+                   ShapeControl::Kind::Ellipse,
+                   {9, 27},
+                   ShapeControl::Pen::None,
+                   Qt::black,
+                   ShapeControl::Fill::Solid,
+                   QColor(kAqua),
+                   {{{4, 0}, kAqua},
+                    {{0, 13}, kAqua},
+                    {{8, 13}, kAqua},
+                    {{4, 26}, kAqua},
+                    {{4, 13}, kAqua},
+                    {{0, 0}, kBelow},
+                    {{8, 26}, kBelow}}},
+        // An outline without fill leaves the inside alone.
+        FigureCase{"frame",
+                   ShapeControl::Kind::Rectangle,
+                   {10, 6},
+                   ShapeControl::Pen::Solid,
+                   kLime,
+                   ShapeControl::Fill::None,
+                   Qt::black,
+                   {{{0, 0}, kLime.rgb()},
+                    {{9, 5}, kLime.rgb()},
+                    {{5, 0}, kLime.rgb()},
+                    {{1, 1}, kBelow},
+                    {{5, 3}, kBelow}}},
+        // The column: black all over.
+        FigureCase{"column",
+                   ShapeControl::Kind::Rectangle,
+                   {66, 440},
+                   ShapeControl::Pen::Solid,
+                   Qt::black,
+                   ShapeControl::Fill::Solid,
+                   Qt::black,
+                   {{{0, 0}, kBlack}, {{65, 439}, kBlack}, {{33, 220}, kBlack}}}));
+
+}  // namespace
