@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -52,6 +53,13 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect box)
     // Labels fill their rectangle with the parent's colour.
     l->setAutoFillBackground(true);
     return l;
+}
+
+// The small captions keep their designed box, widened where this desktop's face needs more
+// room than the original one did, so that no letter is cut off.
+void fitCaption(QLabel* caption) {
+    const QSize needed = caption->sizeHint();
+    caption->resize(std::max(caption->width(), needed.width()), caption->height());
 }
 
 }  // namespace
@@ -162,6 +170,9 @@ void TForm1::buildControlsPanel() {
     Label2 = label(Panel1, "Label2", QStringLiteral("Power"), {130, 139, 30, 13});
     Label3 = label(Panel1, "Label3", QStringLiteral("Full"), {94, 195, 16, 13});
     Label4 = label(Panel1, "Label4", QStringLiteral("Empty"), {6, 194, 29, 13});
+    for (QLabel* caption : {Label2, Label3, Label4}) {
+        fitCaption(caption);
+    }
 
     power = place(new QSlider(Qt::Vertical, Panel1), "power", 124, 25, 47, 115);
     power->setRange(flight::layout::kSliderMin, flight::layout::kSliderMax);
