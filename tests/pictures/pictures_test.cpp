@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <QtEndian>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+namespace {
+
+constexpr QRgb kWhite = 0xffffffff;
+constexpr QRgb kButtonFace = 0xffc0c0c0;
+
+struct Picture {
+    const char* name;
+    const char* path;
+    int width;
+    int height;
+    int bitsPerPixel;  // as stored in the file
+    QRgb key;          // the bottom-left pixel, which the game makes transparent
+};
+
+const Picture kPictures[] = {
+    {"lune", ":/pictures/lune.bmp", 290, 450, 8, 0},  // drawn opaque: no key
+    {"jox", ":/pictures/jox.bmp", 54, 45, 24, kWhite},
+    {"joxa", ":/pictures/joxa.bmp", 54, 31, 24, kWhite},
+    {"joxb", ":/pictures/joxb.bmp", 54, 23, 24, kWhite},
+    {"crash", ":/pictures/crash.bmp", 63, 45, 24, kWhite},
+    {"nuage", ":/pictures/nuage.bmp", 80, 40, 8, kWhite},
+    {"trosk", ":/pictures/trosk.bmp", 46, 45, 24, kButtonFace},
+    {"icon", ":/icon/jox.bmp", 32, 32, 4, 0},
+};
+
+void PrintTo(const Picture& p, std::ostream* os) {
+    *os << p.path;
+}
+
+QImage load(const QString& path) {
+    QImage image(path);
+    EXPECT_FALSE(image.isNull()) << path.toStdString();
+    return image;
+}
+
+class BuiltInPicture : public ::testing::TestWithParam<Picture> {};
+
+TEST_P(BuiltInPicture, HasItsSizeDepthAndKeyColour) {
+    const Picture& p = GetParam();
+    QFile file(p.path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << p.path;
+    const QByteArray bytes = file.readAll();
+    ASSERT_GE(bytes.size(), 54);
+    const auto* raw = reinterpret_cast<const uchar*>(bytes.constData());
+    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+    EXPECT_EQ(qFromLittleEndian<quint32>(raw + 14), 40u);  // BITMAPINFOHEADER
+    EXPECT_EQ(qFromLittleEndian<qint32>(raw + 18), p.width);
+    EXPECT_EQ(qFromLittleEndian<qint32>(raw + 22), p.height);  // positive: bottom-up
+    EXPECT_EQ(qFromLittleEndian<quint16>(raw + 28), p.bitsPerPixel);
+    EXPECT_EQ(qFromLittleEndian<quint32>(raw + 30), 0u);  // uncompressed
+
+    const QImage image = load(p.path);
+    ASSERT_EQ(image.size(), QSize(p.width, p.height));
+    EXPECT_EQ(image.format(),
+              p.bitsPerPixel == 24 ? QImage::Format_RGB32 : QImage::Format_Indexed8);
+    if (p.key != 0) {
+        EXPECT_EQ(image.pixel(0, p.height - 1), p.key);
+    }
+    if (p.key == kWhite) {
+        // The key is matched exactly, so a pixel that is nearly white would show as a
+        // fringe round the craft or the cloud.
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                const int lightest = std::min({qRed(c), qGreen(c), qBlue(c)});
+                EXPECT_TRUE(c == kWhite || lightest < 240) << p.path << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BuiltInPicture, ::testing::ValuesIn(kPictures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+bool isSky(QRgb c) {
+    return std::max({qRed(c), qGreen(c), qBlue(c)}) < 48;
+}
+bool isGround(QRgb c) {
+    return qRed(c) >= 96 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
+}
+
+TEST(Moon, HorizonLiesBetweenRows424And431AndGroundFillsBelowIt) {
+    const QImage moon = load(":/pictures/lune.bmp");
+    ASSERT_EQ(moon.size(), QSize(290, 450));
+    bool riseNearLeftEdge = false;
+    for (int x = 0; x < moon.width(); ++x) {
+        EXPECT_TRUE(isSky(moon.pixel(x, 423))) << "column " << x;
+        int top = 424;
+        while (top < 450 && !isGround(moon.pixel(x, top))) {
+            EXPECT_TRUE(isSky(moon.pixel(x, top))) << "column " << x << " row " << top;
+            ++top;
+        }
+        EXPECT_LE(top, 431) << "column " << x;
+        for (int y = top; y < 450; ++y) {
+            EXPECT_TRUE(isGround(moon.pixel(x, y))) << "column " << x << " row " << y;
+        }
+        riseNearLeftEdge |= x < 30 && top == 424;
+    }
+    EXPECT_TRUE(riseNearLeftEdge);
+}
+
+bool rowHasInk(const QImage& image, int y) {
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) != kWhite) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(Craft, FootPadsFillTheTwoRowsTheGameCutsOff) {
+    const QImage jox = load(":/pictures/jox.bmp");
+    ASSERT_EQ(jox.height(), 45);
+    EXPECT_TRUE(rowHasInk(jox, 43));
+    EXPECT_TRUE(rowHasInk(jox, 44));
+    EXPECT_EQ(jox.pixel(0, 44), kWhite);
+}
+
+// At take-off the game shows the descent stage 24 rows below the top of the ascent stage,
+// the ascent stage in front; together they must be the whole module.
+TEST(Craft, StagesStackedAsAtTakeOffMakeTheWholeModule) {
+    const QImage jox = load(":/pictures/jox.bmp");
+    const QImage ascent = load(":/pictures/joxa.bmp");
+    const QImage descent = load(":/pictures/joxb.bmp");
+    QImage stacked(jox.size(), QImage::Format_RGB32);
+    stacked.fill(kWhite);
+    const struct {
+        const QImage& stage;
+        int top;
+    } layers[] = {{descent, 24}, {ascent, 0}};
+    for (const auto& layer : layers) {
+        for (int y = 0; y < layer.stage.height() && layer.top + y < stacked.height(); ++y) {
+            for (int x = 0; x < layer.stage.width(); ++x) {
+                if (layer.stage.pixel(x, y) != kWhite) {
+                    stacked.setPixel(x, layer.top + y, layer.stage.pixel(x, y));
+                }
+            }
+        }
+    }
+    int differing = 0;
+    for (int y = 0; y < jox.height(); ++y) {
+        for (int x = 0; x < jox.width(); ++x) {
+            differing += stacked.pixel(x, y) != jox.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(rowHasInk(ascent, 0) || rowHasInk(ascent, 1));
+    EXPECT_TRUE(rowHasInk(descent, 0));
+}
+
+TEST(Icon, DesktopCopiesHoldTheWindowIconsPixels) {
+    const QImage icon = load(":/icon/jox.bmp");
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_LE(icon.colorCount(), 16);
+    const QImage small = load(JOX_RESOURCES_DIR "/icon/jox-32.png");
+    const QImage large = load(JOX_RESOURCES_DIR "/icon/jox-128.png");
+    ASSERT_EQ(small.size(), QSize(32, 32));
+    ASSERT_EQ(large.size(), QSize(128, 128));
+    int differing = 0;
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            differing += small.pixel(x / 4, y / 4) != icon.pixel(x / 4, y / 4);
+            differing += large.pixel(x, y) != icon.pixel(x / 4, y / 4);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+}  // namespace
