@@ -20,18 +20,21 @@ struct Picture {
     int width;
     int height;
     int bitsPerPixel;  // as stored in the file
-    QRgb key;          // the bottom-left pixel, which the game makes transparent
+    QRgb key;          // the colour the game makes transparent, or 0 for none
+    // The game shows only the top rows of some pictures; the bottom-left pixel of what it
+    // shows picks the transparent colour, so it must be the key as well.
+    int shownHeight;
 };
 
 const Picture kPictures[] = {
-    {"lune", ":/pictures/lune.bmp", 290, 450, 8, 0},  // drawn opaque: no key
-    {"jox", ":/pictures/jox.bmp", 54, 45, 24, kWhite},
-    {"joxa", ":/pictures/joxa.bmp", 54, 31, 24, kWhite},
-    {"joxb", ":/pictures/joxb.bmp", 54, 23, 24, kWhite},
-    {"crash", ":/pictures/crash.bmp", 63, 45, 24, kWhite},
-    {"nuage", ":/pictures/nuage.bmp", 80, 40, 8, kWhite},
-    {"trosk", ":/pictures/trosk.bmp", 46, 45, 24, kButtonFace},
-    {"icon", ":/icon/jox.bmp", 32, 32, 4, 0},
+    {"lune", ":/pictures/lune.bmp", 290, 450, 8, 0, 440},  // drawn opaque
+    {"jox", ":/pictures/jox.bmp", 54, 45, 24, kWhite, 43},
+    {"joxa", ":/pictures/joxa.bmp", 54, 31, 24, kWhite, 31},
+    {"joxb", ":/pictures/joxb.bmp", 54, 23, 24, kWhite, 18},
+    {"crash", ":/pictures/crash.bmp", 63, 45, 24, kWhite, 43},
+    {"nuage", ":/pictures/nuage.bmp", 80, 40, 8, kWhite, 28},
+    {"trosk", ":/pictures/trosk.bmp", 46, 45, 24, kButtonFace, 45},
+    {"icon", ":/icon/jox.bmp", 32, 32, 4, 0, 32},
 };
 
 void PrintTo(const Picture& p, std::ostream* os) {
@@ -66,6 +69,7 @@ TEST_P(BuiltInPicture, HasItsSizeDepthAndKeyColour) {
               p.bitsPerPixel == 24 ? QImage::Format_RGB32 : QImage::Format_Indexed8);
     if (p.key != 0) {
         EXPECT_EQ(image.pixel(0, p.height - 1), p.key);
+        EXPECT_EQ(image.pixel(0, p.shownHeight - 1), p.key);
     }
     if (p.key == kWhite) {
         // The key is matched exactly, so a pixel that is nearly white would show as a

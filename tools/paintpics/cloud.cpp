@@ -18,13 +18,14 @@ struct Puff {
 };
 
 // Back to front. The engine blast throws the dust outwards, so the billows rise highest
-// beside the feet (columns 15 and 55) and stay low under the engine.
-constexpr std::array<Puff, 27> kPuffs{{
-    {10, 12, 3.5}, {70, 10, 4},   {16, 13, 5.5}, {63, 12, 6.5}, {25, 17, 4.5}, {55, 15, 5},
-    {40, 21, 3.5}, {4, 19, 4.5},  {76, 17, 4},   {9, 20, 7},    {20, 21, 6},   {31, 23, 4.5},
-    {47, 23, 4},   {59, 20, 6.5}, {71, 21, 6.5}, {37, 24, 3},   {2, 25, 4.5},  {14, 26, 7},
-    {27, 26, 5.5}, {40, 27, 5},   {52, 26, 6},   {65, 25, 7.5}, {78, 25, 4},   {33, 31, 6.5},
-    {8, 31, 6.5},  {48, 32, 6},   {72, 31, 6.5},
+// round the feet (columns 14 and 56) and lie low under the body (columns 18..52). The
+// bottom-left pixel of the shown part, row 27 column 0, stays white: it is the key colour.
+constexpr std::array<Puff, 26> kPuffs{{
+    {9, 11, 4},    {62, 9, 4.5},  {15, 14, 5.5}, {70, 13, 5},   {56, 14, 6},  {26, 20, 3.5},
+    {47, 19, 4},   {5, 18, 5},    {76, 19, 4},   {11, 20, 6.5}, {21, 22, 5},  {36, 24, 3.5},
+    {58, 20, 6.5}, {70, 21, 6.5}, {30, 25, 4},   {43, 24, 4.5}, {5, 24, 3.5}, {15, 26, 6.5},
+    {25, 27, 5},   {38, 28, 5},   {51, 26, 6},   {64, 26, 7},   {77, 25, 4},  {31, 32, 6.5},
+    {10, 33, 6.5}, {52, 33, 7},
 }};
 
 std::uint8_t shadeIndex(double level) {

@@ -36,10 +36,9 @@ Polygon strut(Point a, Point b, double halfWidth) {
 std::vector<Part> ascentStage() {
     const Rgb seam = grey(96);
     std::vector<Part> parts;
-    parts.push_back(fill(box(26, 3, m(26), 8), grey(172), kAscentGroup, seam));  // tunnel
-    parts.push_back(stroke({38, 1}, {38, 6}, grey(40), kAscentGroup));           // beacon
-    parts.push_back(stroke({18, 7}, {15, 3}, kBlack, kAscentGroup));             // antenna
-    parts.push_back(stroke({14, 2}, {15, 2}, kBlack, kAscentGroup));
+    parts.push_back(fill(box(27, 3, m(27), 8), grey(172), kAscentGroup, seam));  // tunnel
+    parts.push_back(stroke({38, 1}, {38, 5}, grey(40), kAscentGroup));           // beacon
+    parts.push_back(stroke({21, 7}, {18, 2}, kBlack, kAscentGroup));             // antenna
     for (bool right : {false, true}) {
         const auto px = [right](double c) { return right ? pm(c) : c; };
         const Polygon quad = box(11, 7, 16, 12);
@@ -49,18 +48,18 @@ std::vector<Part> ascentStage() {
         parts.push_back(stroke({px(13), 12}, {px(13), 13}, kBlack, kAscentGroup));
     }
     // The tank flanks, lit on the left, and the cabin front between them.
-    const Polygon flank{{16, 10}, {20, 7}, {22, 7}, {22, 26}, {18, 26}, {16, 23}};
+    const Polygon flank{{16, 11}, {19, 7}, {23, 7}, {23, 25}, {16, 20}};
     parts.push_back(fill(flank, grey(204), kAscentGroup, seam));
     parts.push_back(fill(mirrored(flank), grey(134), kAscentGroup, grey(84)));
-    parts.push_back(fill({{24, 6}, {m(24), 6}, {m(22), 8}, {m(22), 26}, {22, 26}, {22, 8}},
+    parts.push_back(fill({{25, 6}, {m(25), 6}, {m(23), 8}, {m(23), 26}, {23, 26}, {23, 8}},
                          grey(184), kAscentGroup, seam));
     const Rgb glass{40, 48, 70};
     const Rgb glint{120, 138, 170};
-    parts.push_back(fill({{23, 9}, {29.5, 9}, {29.5, 15.5}}, glass, kAscentGroup));
-    parts.push_back(fill({{m(29.5), 9}, {m(23), 9}, {m(29.5), 15.5}}, glass, kAscentGroup));
+    parts.push_back(fill({{24, 9}, {29.5, 9}, {29.5, 14.5}}, glass, kAscentGroup));
+    parts.push_back(fill({{m(29.5), 9}, {m(24), 9}, {m(29.5), 14.5}}, glass, kAscentGroup));
     parts.push_back(stroke({25, 9}, {26, 9}, glint, kAscentGroup));
     parts.push_back(stroke({pm(28), 9}, {pm(27), 9}, glint, kAscentGroup));
-    parts.push_back(fill(box(28, 18, m(28), 22), grey(166), kAscentGroup, seam));  // hatch
+    parts.push_back(fill(box(28, 19, m(28), 24), grey(166), kAscentGroup, seam));  // hatch
     parts.push_back(fill({{28, 26}, {m(28), 26}, {m(26), 31}, {26, 31}}, grey(96), kAscentGroup,
                          kBlack));  // engine bell
     return parts;
@@ -71,20 +70,19 @@ std::vector<Part> descentStage() {
     for (bool right : {false, true}) {
         const auto side = [right](const Polygon& p) { return right ? mirrored(p) : p; };
         const auto px = [right](double c) { return right ? pm(c) : c; };
-        parts.push_back(fill(side(strut({16.5, 25}, {10.5, 43}, 1.6)), grey(156), kLegGroup));
-        parts.push_back(stroke({px(17), 36}, {px(12), 39}, kBlack, kLegGroup));
-        parts.push_back(fill(side({{8, 43}, {13, 43}, {14, 44}, {14, 45}, {7, 45}, {7, 44}}),
-                             kBlack, kLegGroup));
+        parts.push_back(fill(side(strut({16.2, 25}, {9.5, 43}, 1.7)), grey(162), kLegGroup));
+        parts.push_back(stroke({px(17), 35}, {px(13), 37}, kBlack, kLegGroup));
+        parts.push_back(fill(side(box(7, 43, 12, 45)), kBlack, kLegGroup));  // foot pad
     }
     const double top = kDescentTop;
     const double bottom = 37;
-    const Polygon lit{{13, top + 2}, {20, top}, {20, bottom}, {13, bottom - 2}};
-    parts.push_back(fill(box(20, top, m(20), bottom), grey(160), kDescentGroup));
+    const Polygon lit{{17, top + 2}, {22, top}, {22, bottom}, {17, bottom - 2}};
+    parts.push_back(fill(box(22, top, m(22), bottom), grey(158), kDescentGroup));
     parts.push_back(fill(lit, grey(184), kDescentGroup, grey(124)));
     parts.push_back(fill(mirrored(lit), grey(116), kDescentGroup, grey(84)));
     // A darker belt of foil round the middle of the stage.
     parts.push_back(
-        fill({{13, 31}, {m(13), 31}, {m(13), 33}, {13, 33}}, grey(136), kDescentGroup, grey(110)));
+        fill({{17, 31}, {m(17), 31}, {m(17), 33}, {17, 33}}, grey(136), kDescentGroup, grey(110)));
     parts.push_back(fill({{26, bottom}, {m(26), bottom}, {m(25), bottom + 4}, {25, bottom + 4}},
                          grey(100), kDescentGroup, kBlack));  // engine bell
     return parts;

@@ -45,13 +45,13 @@ Polygon burst(Point c, const std::array<double, 12>& rays, double notch) {
 
 RgbImage paintCrash() {
     Sprite sprite;
-    // The descent stage, tipped to the right and thrown down on its side.
+    // The descent stage, knocked over to the right.
     sprite.add(transformed(descentStage(), {30.5, 34}, 40.0 / 41, 9.0 / 41, 8, 2));
     // The ascent stage, flung up and to the left.
-    sprite.add(transformed(ascentStage(), {30.5, 15}, 12.0 / 13, -5.0 / 13, -11, -5));
+    sprite.add(transformed(ascentStage(), {30.5, 15}, 12.0 / 13, -5.0 / 13, -9, -2));
 
     // The burst where the stages tore apart, in front of both.
-    const Point centre{28, 23};
+    const Point centre{29, 25};
     Part flame = fill(burst(centre, {17, 12, 15, 11, 13, 16, 12, 18, 11, 14, 12, 16}, 8.5),
                       {255, 230, 0}, kBurstGroup);
     flame.edge = Rgb{206, 64, 0};

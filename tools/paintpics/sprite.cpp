@@ -54,7 +54,7 @@ RgbImage Sprite::render(int width, int height, Rgb background, Rgb outline) cons
                 continue;
             }
             const Part& part = parts_[std::size_t(i)];
-            Rgb c = part.shader ? part.shader(x, y) : part.colour;
+            Rgb c = part.colour;
             if (part.outlined) {
                 bool edge = false;
                 bool seam = false;

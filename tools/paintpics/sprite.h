@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,8 +16,6 @@ struct Part {
     Polygon shape;   // Fill
     Point from, to;  // Stroke
     Rgb colour;
-    // Optional per-pixel colour, for shading and texture; overrides colour.
-    std::function<Rgb(int x, int y)> shader;
     // Parts of one group form one object: the black outline runs only around the object,
     // and inside it a part in front shows the seam colour where it meets one behind.
     int group = 0;
@@ -37,7 +34,6 @@ class Sprite {
 public:
     void add(Part part) { parts_.push_back(std::move(part)); }
     void add(const std::vector<Part>& parts);
-    const std::vector<Part>& parts() const { return parts_; }
 
     RgbImage render(int width, int height, Rgb background, Rgb outline = kBlack) const;
 
