@@ -1,7 +1,7 @@
 #include "flight/readout.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace flight {
@@ -27,17 +27,20 @@ std::string tenthsOf(long double magnitude) {
     if (magnitude == 0.0L) {
         return "0";
     }
+    // to_chars, unlike printf, ignores the C locale, which the window sets from the
+    // user's environment: "5.00000000000000000e+00" whatever the regional settings.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", kSignificantDigits - 1, magnitude);
-    // buffer: d.ddddddddddddddddde[+-]xx
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                      kSignificantDigits - 1);
     std::string mantissa;
     const char* p = buffer;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') {
+    for (; p != written.ptr && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') {
             mantissa += *p;
         }
     }
-    const int exponent = std::atoi(p + 1);
+    const int exponent = p != written.ptr ? std::atoi(p + 1) : 0;
     // mantissa[i] has the weight 10^(exponent - i); tenths have weight 10^-1.
     const int kept = exponent + 2;  // digits down to and including the first decimal
     if (kept < 0) {

@@ -40,7 +40,7 @@ bool trailIsEmpty(const PaintBox* box) {
 
 TEST(WindowFlight, FirstTickUnderAFrenchLocaleShowsACommaAndMovesTheCraft) {
     TForm1 form;
-    form.setLocale(QLocale(QLocale::French, QLocale::France));  // sends LocaleChange
+    ASSERT_EQ(QLocale::system().decimalPoint(), ",") << "the test runs in a French environment";
     form.Timer1->deliverTick();
     EXPECT_EQ(form.Label1->text(), QString::fromUtf8("V: 5,0 m/s"));
     EXPECT_EQ(form.Label1->x(), 177) << "keeps its left edge";
