@@ -1,0 +1,91 @@
+#pragma once
+
+// Plays the game's timers the way the event loop does, so that a test can fly a whole
+// descent or take-off in a few lines.
+
+#include <gtest/gtest.h>
+
+#include "flight/flight.h"
+#include "flight/fpu.h"
+
+namespace jox_test {
+
+// The reports exactly as the player reads them, leading spaces included.
+inline constexpr const char* kCrash =
+    "   Dommages irréparables constatés... Retour impossible... C'est un crash...";
+inline constexpr const char* kHeavyDamage =
+    "   Gros dégâts constatés. Le retour s'avère problématique...";
+inline constexpr const char* kSuccess =
+    "   Alunissage réussi! Tout les paramètres sont a peu près nominaux. Roger...";
+inline constexpr const char* kRescue =
+    "   Vous êtes sauvé: le module de commande est sur le point de vous recueillir...";
+inline constexpr const char* kTakeoffCrash =
+    "   Dommages irréparables constatés... Même si vous ne pouvez probablement plus lire ce "
+    "message...";
+inline constexpr const char* kTakeoffDamage =
+    "   Gros dégâts constatés. Il va falloir beaucoup marcher...";
+inline constexpr const char* kBackAlready = "   Déjà de retour?";
+
+class Pilot {
+public:
+    Pilot() {
+        flight::setupArithmetic();
+        game.FormCreate();  // as the window's creation does
+    }
+
+    const flight::Vars& vars() const { return game.vars(); }
+    const flight::Board& board() const { return game.board(); }
+
+    // One round of the event loop: the descent timer ticks if it runs, then the take-off timer
+    // if it runs. False when neither ran.
+    bool round() {
+        bool ticked = false;
+        if (game.board().timer1) {
+            game.Timer1Timer();
+            ticked = true;
+        }
+        if (game.board().timer4) {
+            game.Timer4Timer();
+            ticked = true;
+        }
+        return ticked;
+    }
+
+    void run(int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            round();
+        }
+    }
+
+    // Rounds until both flight timers have stopped; how many rounds ticked.
+    int runToRest() {
+        int rounds = 0;
+        while (round()) {
+            ++rounds;
+            if (rounds > 1000000) {
+                ADD_FAILURE() << "the flight never came to rest";
+                break;
+            }
+        }
+        return rounds;
+    }
+
+    // Clicks "Décollage" the way a player can: only while it is shown.
+    void takeoff() {
+        ASSERT_TRUE(game.board().comdecollVisible) << "the take-off button is hidden";
+        game.comdecollClick();
+    }
+
+    // A descent braked late at half thrust: touchdown at 2.42, with 1340 units of fuel left.
+    void landSoftly() {
+        run(1455);
+        game.moveSlider(5);
+        game.setEngine(true);
+        runToRest();
+        ASSERT_EQ(game.board().rapport, kSuccess);
+    }
+
+    flight::Flight game;
+};
+
+}  // namespace jox_test
