@@ -20,6 +20,16 @@ constexpr Real kCrashSpeed = 10.0L;
 constexpr Real kLaunchSpeed = -20.0L;
 constexpr int kLaunchSlider = 8;
 
+enum class Landing { Soft, Damaged, Crashed };
+
+// The speed at the ground decides: exactly 10.0 is still only damage, exactly 5.0 a success.
+Landing judge(float speed) {
+    if (speed > kCrashSpeed) {
+        return Landing::Crashed;
+    }
+    return speed > kDamageSpeed ? Landing::Damaged : Landing::Soft;
+}
+
 float thrustFor(int sliderPosition) {
     // The slider's top is full thrust: position 0 gives 1.0, position 10 nothing.
     return store(static_cast<Real>(10 - sliderPosition) / 10.0L);
@@ -91,20 +101,32 @@ void Flight::burnFuel() {
     setFuel(static_cast<Real>(board_.fuel) - static_cast<Real>(vars_.poussee) * kFuelFactor);
 }
 
-void Flight::Timer1Timer() {
+// The start of every tick: the step factor grows, the engine burns while there is fuel, and
+// the dial warns when the tank runs low.
+void Flight::beginTick(bool engineOn) {
     vars_.dt = store(static_cast<Real>(vars_.dt) + kStepIncrement);
-    if (board_.engine && board_.fuel > 0) {
+    if (engineOn && board_.fuel > 0) {
         burnFuel();
     }
     if (board_.fuel < kFuelWarning) {
         board_.dial = Dial::Red;
     }
+}
+
+void Flight::Timer1Timer() {
+    beginTick(board_.engine);
     chute();
 }
 
 // The part of a step that the descent and the climb share: thrust, pull, position, the dot,
 // the flame, the light and the read-out; craftTop is the control that flies.
-void Flight::climbOrFall(int& craftTop) {
+void Flight::climbOrFall(bool engineOn, int& craftTop) {
+    if (engineOn && board_.fuel > 0) {
+        vars_.vitesse = store(static_cast<Real>(vars_.vitesse) - vars_.poussee);
+        board_.flam1Visible = true;
+    } else {
+        board_.flam1Visible = false;
+    }
     vars_.vitesse = store(kGravity * vars_.dt + vars_.vitesse);
     vars_.ypos = store(static_cast<Real>(vars_.vitesse) * vars_.dt + vars_.ypos);
     vars_.repere = store((layout::kPicHeight * 4 + static_cast<Real>(vars_.ypos)) / 5.0L);
@@ -122,13 +144,7 @@ void Flight::chute() {
         touchdown();
         return;
     }
-    if (board_.engine && board_.fuel > 0) {
-        vars_.vitesse = store(static_cast<Real>(vars_.vitesse) - vars_.poussee);
-        board_.flam1Visible = true;
-    } else {
-        board_.flam1Visible = false;
-    }
-    climbOrFall(board_.joxTop);
+    climbOrFall(board_.engine, board_.joxTop);
 }
 
 void Flight::touchdown() {
@@ -136,16 +152,20 @@ void Flight::touchdown() {
     board_.nuageVisible = true;
     board_.timer3 = true;
     board_.flam1Visible = false;
-    if (vars_.vitesse > kCrashSpeed) {
-        board_.rapport = reports::kCrash;
-        board_.joxPicture = Picture::Crash;
-        board_.comdecollVisible = false;
-    } else if (vars_.vitesse > kDamageSpeed) {
-        board_.rapport = reports::kHeavyDamage;
-        board_.comdecollVisible = true;
-    } else {
-        board_.rapport = reports::kSuccess;
-        board_.comdecollVisible = true;
+    switch (judge(vars_.vitesse)) {
+        case Landing::Crashed:
+            board_.rapport = reports::kCrash;
+            board_.joxPicture = Picture::Crash;
+            board_.comdecollVisible = false;
+            break;
+        case Landing::Damaged:
+            board_.rapport = reports::kHeavyDamage;
+            board_.comdecollVisible = true;
+            break;
+        case Landing::Soft:
+            board_.rapport = reports::kSuccess;
+            board_.comdecollVisible = true;
+            break;
     }
 }
 
@@ -173,14 +193,8 @@ void Flight::decollinit() {
 }
 
 void Flight::Timer4Timer() {
-    vars_.dt = store(static_cast<Real>(vars_.dt) + kStepIncrement);
     // During a take-off the engine burns as long as there is fuel, whatever the button says.
-    if (board_.fuel > 0) {
-        burnFuel();
-    }
-    if (board_.fuel < kFuelWarning) {
-        board_.dial = Dial::Red;
-    }
+    beginTick(true);
     decollprog();
 }
 
@@ -190,13 +204,7 @@ void Flight::decollprog() {
         endTakeoff(rendezvous);
         return;
     }
-    if (board_.fuel > 0) {
-        vars_.vitesse = store(static_cast<Real>(vars_.vitesse) - vars_.poussee);
-        board_.flam1Visible = true;
-    } else {
-        board_.flam1Visible = false;
-    }
-    climbOrFall(board_.moduleTop);
+    climbOrFall(true, board_.moduleTop);
 }
 
 void Flight::endTakeoff(Real rendezvous) {
@@ -205,19 +213,23 @@ void Flight::endTakeoff(Real rendezvous) {
         board_.rapport = reports::kRescue;
         return;
     }
-    if (vars_.vitesse > kCrashSpeed) {
-        board_.rapport = reports::kTakeoffCrash;
-        board_.joxPicture = Picture::Crash;
-        board_.joxVisible = true;
-        board_.moduleVisible = false;
-        // A wrecked craft cannot take off again.
-        board_.comdecollVisible = false;
-    } else if (vars_.vitesse > kDamageSpeed) {
-        board_.rapport = reports::kTakeoffDamage;
-        board_.comdecollVisible = true;
-    } else {
-        board_.rapport = reports::kBackAlready;
-        board_.comdecollVisible = true;
+    switch (judge(vars_.vitesse)) {
+        case Landing::Crashed:
+            board_.rapport = reports::kTakeoffCrash;
+            board_.joxPicture = Picture::Crash;
+            board_.joxVisible = true;
+            board_.moduleVisible = false;
+            // A wrecked craft cannot take off again.
+            board_.comdecollVisible = false;
+            break;
+        case Landing::Damaged:
+            board_.rapport = reports::kTakeoffDamage;
+            board_.comdecollVisible = true;
+            break;
+        case Landing::Soft:
+            board_.rapport = reports::kBackAlready;
+            board_.comdecollVisible = true;
+            break;
     }
 }
 

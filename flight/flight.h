@@ -52,8 +52,9 @@ private:
     void decollinit();
     void decollprog();
     void endTakeoff(Real rendezvous);
+    void beginTick(bool engineOn);
     void burnFuel();
-    void climbOrFall(int& craftTop);
+    void climbOrFall(bool engineOn, int& craftTop);
     void drawDot();
     void wipeColumn();
     void setFuel(Real amount);
