@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QPushButton>
+#include <string>
 
 #include "app/application.h"
 #include "app/form1.h"
@@ -54,12 +55,15 @@ void BM_WindowTick(benchmark::State& state) {
     state.counters["repainted_px"] = static_cast<double>(area) / n;
     state.counters["repainted_pct"] =
         100.0 * static_cast<double>(area) / n / static_cast<double>(meter.windowArea());
+    // bench/run refuses the figure unless both are zero. They are counters rather than an
+    // error, which Google Benchmark 1.7 cannot aggregate over repetitions when only some fail.
     state.counters["unpainted_ticks"] = static_cast<double>(unpainted);
     state.counters["late_paint_events"] = leftover.paintEvents;
+    std::string label = engine ? "engine on at slider 9" : "free fall";
     if (unpainted > 0 || leftover.paintEvents > 0) {
-        state.SkipWithError("a tick's repaint did not happen inside the tick");
+        label += " REPAINT OUTSIDE THE TICK";
     }
-    state.SetLabel(engine ? "engine on at slider 9" : "free fall");
+    state.SetLabel(label);
 }
 BENCHMARK(BM_WindowTick)->ArgName("engine")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -1,9 +1,10 @@
 #include "bench/windowdriver.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
-#include <QThread>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app/form1.h"
 #include "flight/flight.h"
@@ -22,11 +23,27 @@ void paintNow() {
 
 void showAndSettle(TForm1& form) {
     form.show();
-    // The expose arrives through the platform's event queue, and the first paint asks for a
-    // second one (the scene turns black); a few rounds let all of it happen.
+    // The expose arrives through the platform's event queue, from the X server on a real
+    // display, and the first paint asks for a second one (the scene turns black): wait for the
+    // expose, then give the first paints a moment to be done with.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(form.windowHandle() != nullptr && form.windowHandle()->isExposed()) &&
+           waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     for (int i = 0; i < 10; ++i) {
         QApplication::processEvents(QEventLoop::AllEvents);
         paintNow();
+    }
+    // A real display may still send expose events; offscreen there is none to wait for, and
+    // waiting would only let the game's own timers tick.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        const qint64 settled = waited.elapsed() + 100;
+        while (waited.elapsed() < settled) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            paintNow();
+        }
     }
 }
 
