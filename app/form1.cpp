@@ -1,12 +1,12 @@
 #include "app/form1.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
+#include <algorithm>
 
 #include "ambient/weblink.h"
 #include "app/fonts.h"
@@ -111,6 +111,9 @@ void TForm1::buildScene() {
 
     pic = place(new PaintBox(this), "pic", 6, 7, 290, 440);
     pic->setColor(palette().color(QPalette::Window));
+    // The scene's handler fills the whole box, so the window need not paint below it when the
+    // craft moves over it.
+    pic->setAttribute(Qt::WA_OpaquePaintEvent);
     pic->setPaintHandler([this](QPainter& painter) {
         runHandler(QStringLiteral("onpicpaint"), [&] { onpicpaint(painter); });
     });

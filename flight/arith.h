@@ -6,6 +6,8 @@
 // value, before any narrowing.
 
 #include <cfloat>
+#include <climits>
+#include <cmath>
 
 static_assert(LDBL_MANT_DIG == 64,
               "JOX needs x86-64: its flight arithmetic relies on the x87 80-bit long double "
@@ -23,8 +25,29 @@ inline float store(Real value) {
     return static_cast<float>(value);
 }
 
+// The x87 unit's own rounding to a whole number, in the mode setupArithmetic sets: nearest,
+// exact halves to the even neighbour. The value must fit in 64 bits. One store does it, where
+// floor and a truncating cast would each switch the control word there and back, and on the
+// processors we measured those switches cost more than all the rest of a tick.
+inline long long x87Round(Real value) {
+    long long result;
+    asm("fistpll %0" : "=m"(result) : "t"(value) : "st");
+    return result;
+}
+
 // Nearest integer, exact halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2),
 // saturated to the int range so that a craft far off the scene still gets a position.
-int roundHalfEven(Real value);
+inline int roundHalfEven(Real value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= static_cast<Real>(INT_MAX)) {
+        return INT_MAX;
+    }
+    if (value <= static_cast<Real>(INT_MIN)) {
+        return INT_MIN;
+    }
+    return static_cast<int>(x87Round(value));
+}
 
 }  // namespace flight

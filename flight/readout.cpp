@@ -1,8 +1,10 @@
 #include "flight/readout.h"
 
+#include "flight/arith.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace flight {
 
@@ -40,7 +42,16 @@ std::string tenthsOf(long double magnitude) {
             mantissa += *p;
         }
     }
-    const int exponent = p != written.ptr ? std::atoi(p + 1) : 0;
+    // to_chars writes no terminator: the exponent ends at written.ptr, and atoi would read on
+    // into whatever the buffer held before. from_chars takes no '+'.
+    int exponent = 0;
+    if (p != written.ptr) {
+        const char* digits = p + 1;
+        if (digits != written.ptr && *digits == '+') {
+            ++digits;
+        }
+        std::from_chars(digits, written.ptr, exponent);
+    }
     // mantissa[i] has the weight 10^(exponent - i); tenths have weight 10^-1.
     const int kept = exponent + 2;  // digits down to and including the first decimal
     if (kept < 0) {
@@ -85,7 +96,44 @@ std::string formatOneDecimal(long double value, const std::string& separator) {
 }
 
 std::string speedReadout(float vitesse, const std::string& separator) {
-    return "V: " + formatOneDecimal(static_cast<long double>(vitesse), separator) + " m/s";
+    // Written on every tick, and going through 18 decimal digits costs ten times the rest of
+    // the tick. For a float the answer is the same when taken straight from ten times the
+    // speed: that product is exact in extended precision (24 + 4 bits), and a float that is not
+    // exactly on a half tenth lies at least 2^-25 of its value away from one, far more than the
+    // 10^-17 by which the 18-digit rounding could move it.
+    const long double tenfold = std::fabs(static_cast<long double>(vitesse)) * 10.0L;
+    constexpr std::size_t kLongestSeparator = 16;
+    if (!(tenfold < 1e18L) || separator.size() > kLongestSeparator) {
+        // Infinities, NaN, speeds beyond 10^17 m/s and odd separators take the general path.
+        return "V: " + formatOneDecimal(static_cast<long double>(vitesse), separator) + " m/s";
+    }
+    // Nearest with halves to even, as the x87 unit rounds; a half then goes away from zero.
+    auto tenths = static_cast<unsigned long long>(x87Round(tenfold));
+    if (tenfold - static_cast<long double>(tenths) == 0.5L) {
+        ++tenths;
+    }
+    char digits[24];
+    int count = 0;
+    const bool negative = vitesse < 0 && tenths != 0;  // never "-0.0"
+    do {
+        digits[count++] = static_cast<char>('0' + tenths % 10);
+        tenths /= 10;
+    } while (tenths != 0);
+    if (count < 2) {
+        digits[count++] = '0';
+    }
+    char text[3 + 1 + sizeof digits + kLongestSeparator + 4];
+    char* out = std::copy_n("V: ", 3, text);
+    if (negative) {
+        *out++ = '-';
+    }
+    for (int i = count - 1; i > 0; --i) {
+        *out++ = digits[i];
+    }
+    out = std::copy(separator.begin(), separator.end(), out);
+    *out++ = digits[0];
+    out = std::copy_n(" m/s", 4, out);
+    return std::string(text, out);
 }
 
 }  // namespace flight

@@ -56,6 +56,11 @@ void ShapeControl::rebuild() {
         style.hatchedFill = fill_ == Fill::BackwardDiagonal;
     }
 
+    // A solid rectangle covers its whole box, so what lies below it needs no repaint when it
+    // changes: the altitude dot is redrawn over the black column every tick.
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 kind_ == Kind::Rectangle && pen_ == Pen::Solid && fill_ == Fill::Solid);
+
     switch (kind_) {
         case Kind::Rectangle:
             paintFigure(figure_, QPoint(0, 0), rectangleRows(w, h), style);
