@@ -18,6 +18,7 @@
 #include "scene/needlegauge.h"
 #include "scene/paintbox.h"
 #include "scene/pictures.h"
+#include "scene/readoutlabel.h"
 #include "scene/shapecontrol.h"
 
 TForm1* Form1 = nullptr;
@@ -151,7 +152,8 @@ void TForm1::buildScene() {
 void TForm1::buildControlsPanel() {
     Panel1 = place(new BevelPanel(this), "Panel1", 392, 6, 286, 211);
 
-    Label1 = label(Panel1, "Label1", QStringLiteral("V"), {177, 68, 13, 24});
+    Label1 = place(new ReadoutLabel(QStringLiteral("V"), Panel1), "Label1", 177, 68, 13, 24);
+    Label1->setAutoFillBackground(true);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(gameFont(19));
     Label1->adjustSize();

@@ -1,0 +1,62 @@
+#include "scene/readoutlabel.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+
+namespace {
+
+// Columns of the label that hold a dark pixel: black letters, smoothed at their edges.
+int inkedColumns(const QImage& image) {
+    int columns = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+TEST(ReadoutLabel, SizesItselfToItsTextAndKeepsItsLeftEdge) {
+    QWidget panel;
+    panel.resize(300, 100);
+    QFont font = panel.font();
+    font.setPixelSize(19);
+    ReadoutLabel label("V", &panel);
+    label.setFont(font);
+    label.move(177, 68);
+    const QFontMetrics metrics(font);
+    for (const char* text : {"V", "V: 5,0 m/s", "V: -169,1 m/s"}) {
+        label.setText(text);
+        label.adjustSize();
+        EXPECT_EQ(label.pos(), QPoint(177, 68)) << text;
+        EXPECT_EQ(label.height(), metrics.height()) << text;
+        // Glyphs at their advances: the width a text-out gives, within kerning's pixel or two.
+        EXPECT_NEAR(label.width(), metrics.horizontalAdvance(text), 2) << text;
+    }
+}
+
+TEST(ReadoutLabel, WritesItsTextInTheForegroundColour) {
+    ReadoutLabel label("V: 5,0 m/s");
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Window, Qt::white);
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
+    label.adjustSize();
+    const QImage shown = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int inked = inkedColumns(shown);
+    EXPECT_GT(inked, label.width() / 3) << "the letters are drawn across the label";
+    EXPECT_EQ(shown.pixel(shown.width() - 1, 0), qRgb(255, 255, 255)) << "on the parent's colour";
+
+    label.setText("V");
+    label.adjustSize();
+    const QImage shorter = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_LT(inkedColumns(shorter), inked);
+}
+
+}  // namespace
