@@ -2,28 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
-#include <QObject>
 #include <QUrl>
 
-namespace {
+#include "browser.h"
 
-// Stands in for the desktop's browser: records what it was asked to open.
-class Browser : public QObject {
-    Q_OBJECT
-public:
-    Browser() {
-        QDesktopServices::setUrlHandler("http", this, "open");
-        QDesktopServices::setUrlHandler("https", this, "open");
-    }
-    ~Browser() override {
-        QDesktopServices::unsetUrlHandler("http");
-        QDesktopServices::unsetUrlHandler("https");
-    }
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
+namespace {
 
 TEST(WebLink, PutsTheSchemeInFrontOnlyWhenItIsMissing) {
     struct Case {
@@ -42,14 +25,14 @@ TEST(WebLink, PutsTheSchemeInFrontOnlyWhenItIsMissing) {
 }
 
 TEST(WebLink, OpensTheMakersPageInTheBrowser) {
-    Browser browser;
+    StandInBrowser browser;
     EXPECT_TRUE(ambient::openurl(QString::fromLatin1(ambient::kMakerAddress)));
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_EQ(browser.opened[0], QUrl("http://jox.example.org"));
 }
 
 TEST(WebLink, RefusesAnAddressThatDoesNotFit) {
-    Browser browser;
+    StandInBrowser browser;
     const QString page = "jox.example.org/";
     const QString fits = page + QString("a").repeated(255 - 7 - page.size());  // with "http://"
     const QString tooLong = fits + "g";
@@ -61,5 +44,3 @@ TEST(WebLink, RefusesAnAddressThatDoesNotFit) {
 }
 
 }  // namespace
-
-#include "weblink_test.moc"

@@ -36,6 +36,7 @@
 #include "ambient/weblink.h"
 #include "app/form1.h"
 #include "app/gametimer.h"
+#include "browser.h"
 #include "flight/flight.h"
 #include "scene/imagecontrol.h"
 #include "scene/needlegauge.h"
@@ -73,27 +74,6 @@ public:
 
 private:
     std::mt19937_64 engine_;
-};
-
-// Stands in for the desktop's browser: the logo must not open anything on the test machine.
-class Browser : public QObject {
-    Q_OBJECT
-public:
-    Browser() {
-        QDesktopServices::setUrlHandler("http", this, "open");
-        QDesktopServices::setUrlHandler("https", this, "open");
-    }
-    ~Browser() override {
-        QDesktopServices::unsetUrlHandler("http");
-        QDesktopServices::unsetUrlHandler("https");
-    }
-    int opened = 0;
-    QUrl last;
-public slots:
-    void open(const QUrl& url) {
-        ++opened;
-        last = url;
-    }
 };
 
 // Holds back the game's own wake-ups while the player plays: every tick comes from
@@ -319,7 +299,7 @@ const char* climbName(Climb climb) {
 
 class Player {
 public:
-    Player(TForm1& form, Dice& dice, Browser& browser, Tally& tally, Climb climb)
+    Player(TForm1& form, Dice& dice, StandInBrowser& browser, Tally& tally, Climb climb)
         : form_(form), dice_(dice), browser_(browser), tally_(tally), climb_(climb) {
         QObject::connect(form_.comnew, &QPushButton::clicked, &context_, [this] { ++news_; });
         QObject::connect(form_.comdecoll, &QPushButton::clicked, &context_,
@@ -658,12 +638,13 @@ private:
     }
 
     void clickLogo() {
-        const int before = browser_.opened;
+        const int before = browser_.opened.size();
         QTest::mouseClick(form_.Image1, Qt::LeftButton);
         note("click the logo");
-        const bool opened = browser_.opened == before + 1 &&
-                            browser_.last == QUrl(QStringLiteral("http://") +
-                                                  QString::fromLatin1(ambient::kMakerAddress));
+        const bool opened =
+            browser_.opened.size() == before + 1 &&
+            browser_.opened.last() ==
+                QUrl(QStringLiteral("http://") + QString::fromLatin1(ambient::kMakerAddress));
         count(kLogo, opened);
         expect(opened, "the logo did not open the maker's page");
         verify();
@@ -1067,7 +1048,7 @@ private:
 
     TForm1& form_;
     Dice& dice_;
-    Browser& browser_;
+    StandInBrowser& browser_;
     Tally& tally_;
     const Climb climb_;
 
@@ -1124,7 +1105,7 @@ TEST(RandomPlay, ThousandsOfActionsKeepTheGameWithinItsRules) {
 
     previousHandler = qInstallMessageHandler(quietHandler);
     Dice dice(seed);
-    Browser browser;
+    StandInBrowser browser;
     Tally tally;
 
     // Every way of flying a climb gets its windows, those hardest to bring off one more; the
@@ -1175,5 +1156,3 @@ TEST(RandomPlay, ThousandsOfActionsKeepTheGameWithinItsRules) {
 }
 
 }  // namespace
-
-#include "random_play_test.moc"
