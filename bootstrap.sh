@@ -9,7 +9,7 @@ packages="
     fonts-liberation
     xvfb xauth x11-utils xdotool imagemagick
     desktop-file-utils appstream dpkg-dev file
-    locales
+    locales python3
 "
 missing=""
 for p in $packages; do
