@@ -88,7 +88,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     bindHandlers();
     readDecimalSeparator();
 
-    handle("FormCreate", [this] { flight_.FormCreate(); });
+    FormCreate();
     power->setFocus();
 }
 
@@ -260,7 +260,19 @@ void TForm1::handle(const char* name, Fn&& fn) {
 }
 
 void TForm1::FormCreate() {
-    handle("FormCreate", [this] { flight_.FormCreate(); });
+    handle("FormCreate", [this] {
+        flight_.FormCreate();
+        drawFixedPictures();
+    });
+}
+
+// The logo, the cloud and the Moon never change: the reset draws them, and the scene keeps
+// the Moon ready for every paint rather than decoding it each time.
+void TForm1::drawFixedPictures() {
+    Image1->draw(loadPicture(QStringLiteral("trosk")));
+    nuagepic->draw(loadPicture(QStringLiteral("nuage")));
+    lune_ = QPixmap::fromImage(loadPicture(QStringLiteral("lune")));
+    pic->update();
 }
 
 void TForm1::onpowchange() {
@@ -304,9 +316,6 @@ void TForm1::onpicpaint(QPainter& painter) {
     painter.setPen(Qt::black);
     painter.setBrush(before);
     painter.drawRect(0, 0, pic->width() - 1, pic->height() - 1);
-    if (lune_.isNull()) {
-        lune_ = QPixmap::fromImage(loadPicture(QStringLiteral("lune")));
-    }
     painter.drawPixmap(0, 0, lune_);
 }
 

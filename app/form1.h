@@ -55,6 +55,7 @@ private:
     void handle(const char* name, Fn&& fn);
     void mirror();
     void mirrorPictures();
+    void drawFixedPictures();
     void mirrorTrail();
     void mirrorTimers();
     void readDecimalSeparator();

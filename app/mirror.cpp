@@ -93,20 +93,14 @@ void TForm1::mirrorPictures() {
         base->draw(loadPicture(QStringLiteral("joxb")));
         baseShows_ = true;
     }
-    if (Image1->surface().isNull()) {
-        Image1->draw(loadPicture(QStringLiteral("trosk")));
-        nuagepic->draw(loadPicture(QStringLiteral("nuage")));
-        lune_ = QPixmap::fromImage(loadPicture(QStringLiteral("lune")));
-    }
 }
 
 void TForm1::mirrorTrail() {
     const flight::Board& b = flight_.board();
     if (b.wipes != trailWipes_) {
-        // New turns the column black and back to white: the repaint wipes the trail.
+        // New turns the column black and back to white; the colour change wipes the trail.
         picred->setColor(Qt::black);
         picred->setColor(Qt::white);
-        picred->wipeTrail();
         trailWipes_ = b.wipes;
     }
     if (b.dotsDrawn != trailDots_) {
