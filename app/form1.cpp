@@ -12,7 +12,9 @@
 #include "app/fonts.h"
 #include "app/gametimer.h"
 #include "app/handlerguard.h"
+#include "app/placement.h"
 #include "app/regional.h"
+#include "app/windowicon.h"
 #include "scene/bevelpanel.h"
 #include "scene/imagecontrol.h"
 #include "scene/needlegauge.h"
@@ -69,12 +71,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Atterrissage"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon/jox.bmp")));
+    setWindowIcon(gameIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(687, 467);
-    move(256, 145);
+    placeOnScreen(this, QPoint(256, 145));
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
