@@ -55,7 +55,8 @@ QByteArray whyNoWindow(const QString& fatal) {
                "provides it (for X11: libqt6gui6)";
     }
     return "jox: the window system could not be started (" +
-           fatal.section(QLatin1Char('\n'), 0, 0).toUtf8() + ")";
+           fatal.section(QLatin1Char('\n'), 0, 0).toUtf8() +
+           "); try the X11 platform with QT_QPA_PLATFORM unset";
 }
 
 void watch(QtMsgType type, const QMessageLogContext& context, const QString& text) {

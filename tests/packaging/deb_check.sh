@@ -1,0 +1,58 @@
+#!/bin/sh
+# Builds the Debian package from the current build and checks it without installing it:
+# lintian finds nothing to say about it, it holds what the desktop looks for, and the game
+# unpacked from it runs on a private X server.
+# usage: deb_check.sh BUILD_DIR VERSION WM_CLOSE
+set -eu
+build=$1
+version=$2
+wm_close=$3
+here=$(dirname "$0")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; fail "cpack could not build the package"; }
+deb=$work/jox_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { cat "$work/cpack.log"; fail "cpack wrote no $(basename "$deb")"; }
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' ||
+    fail "the package does not depend on the Qt libraries: $(dpkg-deb -f "$deb" Depends)"
+
+# Every tag, pedantic ones included, is a finding. Lintian's note that it runs as root is not.
+lintian --pedantic --fail-on error,warning "$deb" >"$work/lintian.out" \
+    2>"$work/lintian.err" || { cat "$work/lintian.out" "$work/lintian.err"; fail "lintian failed"; }
+grep -v '^running with root privileges is not recommended!$' "$work/lintian.err" >>"$work/lintian.out" || true
+[ ! -s "$work/lintian.out" ] || { cat "$work/lintian.out"; fail "lintian --pedantic has findings"; }
+echo "lintian --pedantic: nothing to say about $(basename "$deb")"
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+for f in games/jox games/jox-replay \
+         share/applications/org.example.jox.desktop \
+         share/metainfo/org.example.jox.metainfo.xml \
+         share/icons/hicolor/scalable/apps/org.example.jox.svg \
+         share/man/man6/jox.6.gz share/man/man6/jox-replay.6.gz \
+         share/doc/jox/copyright share/doc/jox/changelog.gz; do
+    [ -f "$root/usr/$f" ] || fail "the package holds no /usr/$f"
+done
+for size in 16 22 24 32 48 64 128 256; do
+    icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/org.example.jox.png
+    file -b "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
+        fail "$icon is not a $size x $size PNG with transparency: $(file -b "$icon" 2>&1)"
+done
+# The changelog says what the newest release is.
+gzip -dc "$root/usr/share/doc/jox/changelog.gz" | head -n 1 | grep -q "^jox ($version) " ||
+    fail "the changelog does not start with release $version"
+for page in jox jox-replay; do
+    man --warnings -l "$root/usr/share/man/man6/$page.6.gz" >/dev/null 2>"$work/man.err" &&
+        [ ! -s "$work/man.err" ] || { cat "$work/man.err"; fail "the manual page $page.6 does not format cleanly"; }
+done
+
+sh "$here/desktop_run.sh" "$root/usr/games/jox" "$wm_close" \
+    "$root/usr/share/applications/org.example.jox.desktop"
+echo "package $(basename "$deb") checked unpacked, nothing installed"
