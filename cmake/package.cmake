@@ -29,7 +29,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The run-time dependencies are the packages of the libraries the program links, as
 # dpkg-shlibdeps finds them (Qt's X11 platform plugin ships with libqt6gui6).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The layout is measured for Liberation Sans where the original face is missing.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+# The layout is measured for Liberation Sans where the original face is missing; DejaVu Sans
+# gives the characters it lacks, such as the Arabic decimal separator.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core")
 
 include(CPack)
