@@ -53,6 +53,17 @@ for page in jox jox-replay; do
         [ ! -s "$work/man.err" ] || { cat "$work/man.err"; fail "the manual page $page.6 does not format cleanly"; }
 done
 
+# Hardened as Debian builds its programs: position-independent, relocations read-only and
+# bound at start, stack protector, checked C library functions.
+for program in jox jox-replay; do
+    binary=$root/usr/games/$program
+    readelf -h "$binary" | grep -q 'Type: *DYN' || fail "$program is not a position-independent executable"
+    readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program has no read-only relocations"
+    readelf -dW "$binary" | grep -q 'FLAGS.*BIND_NOW' || fail "$program does not bind its symbols at start"
+    nm -D "$binary" | grep -q ' U __stack_chk_fail' || fail "$program has no stack protector"
+    nm -D "$binary" | grep -q ' U __[a-z]*_chk@' || fail "$program uses no checked C library function"
+done
+
 sh "$here/desktop_run.sh" "$root/usr/games/jox" "$wm_close" \
     "$root/usr/share/applications/org.example.jox.desktop"
 echo "package $(basename "$deb") checked unpacked, nothing installed"
