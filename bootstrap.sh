@@ -7,7 +7,7 @@ packages="
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
-    xvfb xauth x11-utils xdotool imagemagick
+    xvfb xauth x11-utils xdotool imagemagick librsvg2-bin
     desktop-file-utils appstream dpkg-dev file lintian man-db
     locales python3
 "
