@@ -8,20 +8,12 @@ build=$1
 version=$2
 wm_close=$3
 here=$(dirname "$0")
+. "$here/package_lib.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log"; fail "cpack could not build the package"; }
-deb=$work/jox_${version}_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || { cat "$work/cpack.log"; fail "cpack wrote no $(basename "$deb")"; }
-dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' ||
-    fail "the package does not depend on the Qt libraries: $(dpkg-deb -f "$deb" Depends)"
+build_deb "$build" "$version" "$work"
 
 # Every tag, pedantic ones included, is a finding. Lintian's note that it runs as root is not.
 lintian --pedantic --fail-on error,warning "$deb" >"$work/lintian.out" \
@@ -32,15 +24,10 @@ echo "lintian --pedantic: nothing to say about $(basename "$deb")"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-for f in games/jox games/jox-replay \
-         share/applications/org.example.jox.desktop \
-         share/metainfo/org.example.jox.metainfo.xml \
-         share/icons/hicolor/scalable/apps/org.example.jox.svg \
-         share/man/man6/jox.6.gz share/man/man6/jox-replay.6.gz \
-         share/doc/jox/copyright share/doc/jox/changelog.gz; do
+for f in $installed_files; do
     [ -f "$root/usr/$f" ] || fail "the package holds no /usr/$f"
 done
-for size in 16 22 24 32 48 64 128 256; do
+for size in $icon_sizes; do
     icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/org.example.jox.png
     file -b "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
         fail "$icon is not a $size x $size PNG with transparency: $(file -b "$icon" 2>&1)"

@@ -9,6 +9,7 @@ build=$1
 version=$2
 wm_close=$3
 here=$(dirname "$0")
+. "$here/package_lib.sh"
 
 if [ "${JOX_TEST_APT_ROUND_TRIP:-}" != 1 ]; then
     echo "SKIP: installs a package on this machine; JOX_TEST_APT_ROUND_TRIP=1 runs it"
@@ -57,28 +58,15 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log"; fail "cpack could not build the package"; }
-deb=$work/jox_${version}_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || { cat "$work/cpack.log"; fail "cpack wrote no $(basename "$deb")"; }
-dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' ||
-    fail "the package does not depend on the Qt libraries: $(dpkg-deb -f "$deb" Depends)"
+build_deb "$build" "$version" "$work"
 
 # --reinstall, so that a package of the same version already there is replaced by this build.
 [ "$keep" = yes ] || $as_root touch "$leftover"
 apt_get install --reinstall "$deb" >"$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; fail "apt-get could not install the package"; }
-for f in /usr/games/jox /usr/games/jox-replay \
-         /usr/share/applications/org.example.jox.desktop \
-         /usr/share/metainfo/org.example.jox.metainfo.xml \
-         /usr/share/icons/hicolor/48x48/apps/org.example.jox.png \
-         /usr/share/icons/hicolor/scalable/apps/org.example.jox.svg \
-         /usr/share/man/man6/jox.6.gz /usr/share/doc/jox/copyright; do
+for f in $installed_files; do
+    f=/usr/$f
     [ -f "$f" ] || fail "$f is not installed"
 done
 [ "$(dpkg-query -S /usr/games/jox)" = "jox: /usr/games/jox" ] || fail "/usr/games/jox does not come from the package"

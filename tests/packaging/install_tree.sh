@@ -4,18 +4,14 @@
 # usage: install_tree.sh BUILD_DIR
 set -eu
 build=$1
+. "$(dirname "$0")/package_lib.sh"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
 DESTDIR=$root cmake --install "$build" --prefix /usr --component game >/dev/null
 
 status=0
-for f in games/jox games/jox-replay \
-         share/applications/org.example.jox.desktop \
-         share/metainfo/org.example.jox.metainfo.xml \
-         share/icons/hicolor/scalable/apps/org.example.jox.svg \
-         share/man/man6/jox.6.gz share/man/man6/jox-replay.6.gz \
-         share/doc/jox/copyright share/doc/jox/changelog.gz; do
+for f in $installed_files; do
     if [ ! -f "$root/usr/$f" ]; then
         echo "FAIL: /usr/$f is not installed"
         status=1
@@ -28,7 +24,7 @@ done
 # The menu finds the icon by the desktop entry's name for it, and an icon whose pixels do not
 # match its size folder is skipped or scaled badly.
 icon_name=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/org.example.jox.desktop" 2>/dev/null) || true
-for size in 16 22 24 32 48 64 128 256; do
+for size in $icon_sizes; do
     icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon_name.png
     if [ ! -f "$icon" ]; then
         echo "FAIL: no $size x $size icon named \"$icon_name\" as the desktop entry asks"
