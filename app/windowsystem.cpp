@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMutex>
 #include <QString>
 #include <QtGlobal>
 
@@ -18,6 +19,8 @@ struct HeldMessage {
     QString text;
 };
 
+// The toolkit may write from its event thread too.
+QMutex heldLock;
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage>* held = nullptr;
 
@@ -60,6 +63,12 @@ QByteArray whyNoWindow(const QString& fatal) {
 }
 
 void watch(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    QMutexLocker locker(&heldLock);
+    if (!held) {  // the watch ended while this message was on its way
+        locker.unlock();
+        qt_message_output(type, context, text);
+        return;
+    }
     if (type == QtFatalMsg) {
         const QByteArray line = whyNoWindow(text);
         std::fprintf(stderr, "%s\n", line.constData());
@@ -90,15 +99,20 @@ void WindowSystemStart::up() {
         qunsetenv(kShmOff);
         setShmOff_ = false;
     }
-    if (!held) {
-        return;
+    QList<HeldMessage>* released = nullptr;
+    {
+        const QMutexLocker locker(&heldLock);
+        if (!held) {
+            return;
+        }
+        qInstallMessageHandler(previousHandler);
+        released = held;
+        held = nullptr;
     }
-    qInstallMessageHandler(previousHandler);
-    for (const HeldMessage& m : *held) {
+    for (const HeldMessage& m : *released) {
         const QMessageLogContext context(nullptr, 0, nullptr,
                                          m.category.isEmpty() ? nullptr : m.category.constData());
         qt_message_output(m.type, context, m.text);
     }
-    delete held;
-    held = nullptr;
+    delete released;
 }
