@@ -22,7 +22,7 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 fail() {
     echo "FAIL: $*"
-    [ ! -s "$work/jox.log" ] || sed 's/^/  jox: /' "$work/jox.log"
+    [ ! -s "$work/jox.log" ] || grep -v 'Timer[14] [0-9]' "$work/jox.log" | sed 's/^/  jox: /'
     exit 1
 }
 # Waits up to 60 s for a condition, given as a command.
@@ -56,8 +56,10 @@ env >"$work/browser.env.part" && mv "$work/browser.env.part" "$work/browser.env"
 STANDIN
 chmod +x "$work/bin/xdg-open"
 
+# The tick lines show that the toolkit's messages, held back while the platform came up,
+# flow again once it is.
 env -u QT_QPA_PLATFORM -u QT_XCB_NO_MITSHM -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION \
-    PATH="$work/bin:$PATH" "$jox" >"$work/jox.log" 2>&1 &
+    PATH="$work/bin:$PATH" QT_LOGGING_RULES="jox.ticks.debug=true" "$jox" >"$work/jox.log" 2>&1 &
 jox_pid=$!
 window=
 window_up() {
@@ -67,6 +69,9 @@ window_up() {
 }
 wait_for "window titled Atterrissage" window_up
 echo "window $window of $jox is up on $DISPLAY"
+
+ticking() { grep -q 'Timer1 [0-9]' "$work/jox.log"; }
+wait_for "tick line from Timer1 on standard error" ticking
 
 # No window manager frames it, so the window's corner is its client area's.
 geometry=$(xwininfo -id "$window")
