@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextLayout>
 
 namespace {
 
@@ -81,6 +82,14 @@ TEST(ReadoutLabel, DrawsACharacterItsFaceLacksFromTheFallbackFace) {
     const QString arabicSeparator = QString(QChar(0x066B));
     ASSERT_FALSE(QRawFont::fromFont(font).supportsCharacter(arabicSeparator.front()))
         << "the test needs a face without the Arabic decimal separator";
+    // The toolkit's own labels take it from another installed face (DejaVu Sans has it).
+    QTextLayout layout(arabicSeparator, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    ASSERT_EQ(layout.glyphRuns().size(), 1);
+    EXPECT_TRUE(layout.glyphRuns().front().rawFont().supportsCharacter(QChar(0x066B)))
+        << "no installed face has the Arabic decimal separator";
     for (const QString& text : {QStringLiteral("V"), QStringLiteral(","), arabicSeparator,
                                 QStringLiteral("5") + arabicSeparator + QStringLiteral("0")}) {
         ReadoutLabel label(text);
