@@ -7,24 +7,9 @@
 
 #include "flight/flight.h"
 #include "flight/fpu.h"
+#include "tests/support/reports.h"
 
 namespace jox_test {
-
-// The reports exactly as the player reads them, leading spaces included.
-inline constexpr const char* kCrash =
-    "   Dommages irréparables constatés... Retour impossible... C'est un crash...";
-inline constexpr const char* kHeavyDamage =
-    "   Gros dégâts constatés. Le retour s'avère problématique...";
-inline constexpr const char* kSuccess =
-    "   Alunissage réussi! Tout les paramètres sont a peu près nominaux. Roger...";
-inline constexpr const char* kRescue =
-    "   Vous êtes sauvé: le module de commande est sur le point de vous recueillir...";
-inline constexpr const char* kTakeoffCrash =
-    "   Dommages irréparables constatés... Même si vous ne pouvez probablement plus lire ce "
-    "message...";
-inline constexpr const char* kTakeoffDamage =
-    "   Gros dégâts constatés. Il va falloir beaucoup marcher...";
-inline constexpr const char* kBackAlready = "   Déjà de retour?";
 
 class Pilot {
 public:
@@ -37,15 +22,15 @@ public:
     const flight::Board& board() const { return game.board(); }
 
     // One round of the event loop: the descent timer ticks if it runs, then the take-off timer
-    // if it runs. False when neither ran.
+    // if it runs. False when neither ran. `last` keeps what the last tick did.
     bool round() {
         bool ticked = false;
         if (game.board().timer1) {
-            game.Timer1Timer();
+            last = game.Timer1Timer();
             ticked = true;
         }
         if (game.board().timer4) {
-            game.Timer4Timer();
+            last = game.Timer4Timer();
             ticked = true;
         }
         return ticked;
@@ -86,6 +71,7 @@ public:
     }
 
     flight::Flight game;
+    flight::Events last;
 };
 
 }  // namespace jox_test
