@@ -13,8 +13,6 @@ public:
 
     // The range, 0 to 100 until set; the value is clamped into the new range.
     void setRange(int minimum, int maximum);
-    int minimum() const { return minimum_; }
-    int maximum() const { return maximum_; }
 
     // Clamped to the range.
     void setValue(int value);
@@ -25,8 +23,6 @@ public:
     void setForeColor(QColor color);
     void setBackColor(QColor color);
     QColor dialColor() const { return dial_; }
-    QColor foreColor() const { return fore_; }
-    QColor backColor() const { return back_; }
 
     // What the control shows, rebuilt only when the percentage, a colour, the font or the size
     // changes; the fuel burns every tick, but the face changes once every twenty units.

@@ -11,6 +11,18 @@
 
 namespace jox_test {
 
+// How far down the craft still goes at full thrust before its speed is down to `to`, as a
+// pilot reckons it from the speed and the step factor: the engine takes about 1 a tick off
+// the speed and the pull gives 5 × dt back. A rough guess, enough to steer by.
+inline double stoppingDistance(const flight::Vars& v, double to) {
+    const double net = 1.0 - 5.0 * v.dt;
+    if (v.vitesse <= to || net <= 0.0) {
+        return 0.0;
+    }
+    const double ticks = (v.vitesse - to) / net;
+    return (v.vitesse + to) / 2.0 * v.dt * ticks;
+}
+
 class Pilot {
 public:
     Pilot() {

@@ -10,6 +10,7 @@
 #include "app/gametimer.h"
 #include "flight/layout.h"
 #include "scene/needlegauge.h"
+#include "tests/flight/pilot.h"
 
 namespace play {
 
@@ -19,18 +20,6 @@ constexpr int kTouchdownsPerWindow = 3;
 constexpr int kMostTouchdownsPerWindow = 10;
 constexpr int kTop = flight::layout::kSliderMin;  // full thrust
 constexpr int kBottom = flight::layout::kSliderMax;
-
-// How far down the craft still goes at full thrust before its speed is down to `to`, as a
-// player reckons it from the speed and the step factor: the engine takes about 1 a tick off
-// the speed and the pull gives 5 × dt back. A rough guess is enough to steer by.
-double stoppingDistance(const flight::Vars& v, double to) {
-    const double net = 1.0 - 5.0 * v.dt;
-    if (v.vitesse <= to || net <= 0.0) {
-        return 0.0;
-    }
-    const double ticks = (v.vitesse - to) / net;
-    return (v.vitesse + to) / 2.0 * v.dt * ticks;
-}
 
 }  // namespace
 
@@ -118,7 +107,7 @@ void Player::planClimb() {
 // Whether to brake now, and otherwise how many ticks may pass before looking again.
 bool Player::approach(int& burst) {
     const flight::Vars& v = form_.flight().vars();
-    const double reach = v.ypos + stoppingDistance(v, target_);
+    const double reach = v.ypos + jox_test::stoppingDistance(v, target_);
     if (braking_ || reach > aim_) {
         braking_ = true;
         burst = 1;
