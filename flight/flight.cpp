@@ -62,7 +62,7 @@ void Flight::setSlider(int position) {
     if (position != board_.slider) {
         board_.slider = position;
         write(kPower);
-        onpowchange();
+        applyThrust();
     }
 }
 
@@ -84,7 +84,13 @@ const Events& Flight::moveSlider(int position) {
     return events_;
 }
 
-void Flight::onpowchange() {
+const Events& Flight::onpowchange() {
+    begin();
+    applyThrust();
+    return events_;
+}
+
+void Flight::applyThrust() {
     vars_.poussee = thrustFor(board_.slider);
 }
 
@@ -233,7 +239,7 @@ void Flight::decollinit() {
     board_.engine = true;
     write(kJox | kModule | kBase | kNuage | kMot);
     setSlider(kLaunchSlider);
-    onpowchange();
+    applyThrust();
     board_.timer3 = true;
     board_.timer4 = true;
     write(kTimers);

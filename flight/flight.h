@@ -42,6 +42,7 @@ public:
 
     // Handlers.
     const Events& FormCreate();
+    const Events& onpowchange();  // the thrust follows the slider's position
     const Events& Timer1Timer();
     const Events& Timer4Timer();
     const Events& Timer2Timer();
@@ -56,7 +57,7 @@ private:
     const Events& begin();
     void write(std::uint32_t controls) { events_.written |= controls; }
     void reset();
-    void onpowchange();
+    void applyThrust();
     void chute();
     void touchdown();
     void decollinit();

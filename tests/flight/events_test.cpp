@@ -117,6 +117,7 @@ TEST(Events, EveryHandlerReportsEveryControlItChanged) {
     engine(false);
     blink();
     slider(20);
+    w.step("onpowchange", [&w]() -> const Events& { return w.p.game.onpowchange(); });
     w.step("FormCreate", [&w]() -> const Events& { return w.p.game.FormCreate(); });
     EXPECT_GT(w.steps, 5000);
 }
