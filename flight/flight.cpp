@@ -8,16 +8,16 @@ namespace flight {
 
 namespace {
 
-constexpr Real kGravity = 5.0L;
-constexpr Real kFuelFactor = 10.0L;
+const Real kGravity = 5;
+const Real kFuelFactor = 10;
 constexpr int kFuelWarning = 200;
 constexpr int kGroundLine = 400;
 constexpr int kFallBackLine = 403;
-constexpr Real kFlameOffset = 30.0L;
-constexpr Real kDotSize = 10.0L;
-constexpr Real kDamageSpeed = 5.0L;
-constexpr Real kCrashSpeed = 10.0L;
-constexpr Real kLaunchSpeed = -20.0L;
+const Real kFlameOffset = 30;
+const Real kDotSize = 10;
+const Real kDamageSpeed = 5;
+const Real kCrashSpeed = 10;
+const Real kLaunchSpeed = -20;
 constexpr int kLaunchSlider = 8;
 
 enum class Landing { Soft, Damaged, Crashed };
@@ -32,7 +32,7 @@ Landing judge(float speed) {
 
 float thrustFor(int sliderPosition) {
     // The slider's top is full thrust: position 0 gives 1.0, position 10 nothing.
-    return store(static_cast<Real>(10 - sliderPosition) / 10.0L);
+    return store(static_cast<Real>(10 - sliderPosition) / Real(10));
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ float thrustFor(int sliderPosition) {
 Flight::Flight() = default;
 
 Real Flight::rendezvousLine() {
-    return layout::kPicredHeight * 2 / 5.0L - 10.0L;
+    return static_cast<Real>(layout::kPicredHeight * 2) / Real(5) - Real(10);
 }
 
 void Flight::setFuel(Real amount) {
@@ -64,7 +64,7 @@ void Flight::onpowchange() {
 }
 
 void Flight::FormCreate() {
-    board_.limiteHeight = roundHalfEven(layout::kPicredHeight * 2 / 5.0L);
+    board_.limiteHeight = roundHalfEven(static_cast<Real>(layout::kPicredHeight * 2) / Real(5));
     vars_.ypos = 0.0f;
     board_.flam1Visible = false;
     vars_.repere = 0.0f;
@@ -129,7 +129,7 @@ void Flight::climbOrFall(bool engineOn, int& craftTop) {
     }
     vars_.vitesse = store(kGravity * vars_.dt + vars_.vitesse);
     vars_.ypos = store(static_cast<Real>(vars_.vitesse) * vars_.dt + vars_.ypos);
-    vars_.repere = store((layout::kPicHeight * 4 + static_cast<Real>(vars_.ypos)) / 5.0L);
+    vars_.repere = store((layout::kPicHeight * 4 + static_cast<Real>(vars_.ypos)) / Real(5));
     craftTop = roundHalfEven(layout::kPicTop + static_cast<Real>(vars_.ypos));
     drawDot();
     board_.flam1Top = roundHalfEven(vars_.ypos + kFlameOffset + layout::kPicTop);

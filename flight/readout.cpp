@@ -101,15 +101,15 @@ std::string speedReadout(float vitesse, const std::string& separator) {
     // speed: that product is exact in extended precision (24 + 4 bits), and a float that is not
     // exactly on a half tenth lies at least 2^-25 of its value away from one, far more than the
     // 10^-17 by which the 18-digit rounding could move it.
-    const long double tenfold = std::fabs(static_cast<long double>(vitesse)) * 10.0L;
+    const Real tenfold = static_cast<Real>(vitesse < 0 ? -vitesse : vitesse) * Real(10);
     constexpr std::size_t kLongestSeparator = 16;
-    if (!(tenfold < 1e18L) || separator.size() > kLongestSeparator) {
+    if (!(tenfold < Real(1000000000000000000LL)) || separator.size() > kLongestSeparator) {
         // Infinities, NaN, speeds beyond 10^17 m/s and odd separators take the general path.
         return "V: " + formatOneDecimal(static_cast<long double>(vitesse), separator) + " m/s";
     }
-    // Nearest with halves to even, as the x87 unit rounds; a half then goes away from zero.
-    auto tenths = static_cast<unsigned long long>(x87Round(tenfold));
-    if (tenfold - static_cast<long double>(tenths) == 0.5L) {
+    // Nearest with halves to even, as the extended type rounds; a half then goes away from zero.
+    auto tenths = static_cast<unsigned long long>(nearestWhole(tenfold));
+    if (tenfold - static_cast<Real>(tenths) == Real(0.5f)) {
         ++tenths;
     }
     char digits[24];
