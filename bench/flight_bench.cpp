@@ -83,8 +83,8 @@ void BM_DescentTick(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["flight_ticks"] = static_cast<double>(flightTicks);
-    state.SetLabel(std::string(state.range(0) != 0 ? "engine on at slider 9" : "free fall") +
-                   ", " + kArithmetic);
+    state.SetLabel(std::string(state.range(0) != 0 ? "engine on at slider 9" : "free fall") + ", " +
+                   kArithmetic);
 }
 BENCHMARK(BM_DescentTick)->ArgName("engine")->Arg(0)->Arg(1);
 
