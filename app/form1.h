@@ -7,6 +7,9 @@
 #include "flight/flight.h"
 
 class BevelPanel;
+class GameHelp;
+class GameKeys;
+class GamePause;
 class GameTimer;
 class ImageControl;
 class NeedleGauge;
@@ -26,6 +29,8 @@ public:
     ~TForm1() override;
 
     const flight::Flight& flight() const { return flight_; }
+    GamePause& pause() const { return *pause_; }
+    GameHelp& help() const { return *help_; }
 
     // The handlers, under the names the game's design gives them.
     void FormCreate();
@@ -96,6 +101,9 @@ public:
     GameTimer* Timer4 = nullptr;
 
 private:
+    GamePause* pause_ = nullptr;
+    GameHelp* help_ = nullptr;
+    GameKeys* keys_ = nullptr;
     QPixmap lune_;
     bool picPaintedOnce_ = false;
     int joxShows_ = -1;  // the picture drawn into jox, as a flight::Picture, -1 for none

@@ -9,13 +9,27 @@
 // the game's pace can be measured from outside.
 Q_LOGGING_CATEGORY(lcTicks, "jox.ticks", QtWarningMsg)
 
-std::int64_t monotonicNowNs() {
+namespace {
+
+std::int64_t realNowNs() {
     static QElapsedTimer clock = [] {
         QElapsedTimer t;
         t.start();
         return t;
     }();
     return clock.nsecsElapsed();
+}
+
+std::int64_t (*clockSource)() = realNowNs;
+
+}  // namespace
+
+std::int64_t monotonicNowNs() {
+    return clockSource();
+}
+
+void setMonotonicClock(std::int64_t (*clock)()) {
+    clockSource = clock ? clock : realNowNs;
 }
 
 GameTimer::GameTimer(const QString& name, int periodMs, QObject* parent)
@@ -39,7 +53,22 @@ void GameTimer::stop() {
     wake_.stop();
 }
 
+void GameTimer::hold() {
+    schedule_.hold(monotonicNowNs());
+    wake_.stop();
+}
+
+void GameTimer::release() {
+    schedule_.release(monotonicNowNs());
+    if (schedule_.running()) {
+        arm();
+    }
+}
+
 void GameTimer::arm() {
+    if (schedule_.held()) {
+        return;
+    }
     const std::int64_t left = schedule_.deadline() - monotonicNowNs();
     // Round up: waking a little late keeps the grid, waking early only costs another wait.
     const int ms = left <= 0 ? 0 : static_cast<int>((left + 999'999) / 1'000'000);

@@ -6,6 +6,12 @@
 
 #include "app/tickschedule.h"
 
+// The monotonic clock that all game timers share, in nanoseconds.
+std::int64_t monotonicNowNs();
+
+// Replaces that clock, so that tests can move time by hand; nullptr gives the real one back.
+void setMonotonicClock(std::int64_t (*clock)());
+
 // A timer as the game knows it: a period, a running flag and a tick handler. Ticks come on
 // the user-interface thread, paced by TickSchedule against the monotonic clock.
 class GameTimer : public QObject {
@@ -20,6 +26,14 @@ public:
     bool isActive() const { return schedule_.running(); }
     int periodMs() const { return periodMs_; }
     std::int64_t intervalNs() const { return schedule_.intervalNs(); }
+
+    // Holding stops the clock for this timer: no tick comes due while it is held, and the
+    // release gives back what was left of the period, so a held timer neither loses nor gains
+    // time. Starting and stopping work as usual meanwhile.
+    void hold();
+    void release();
+    bool isHeld() const { return schedule_.held(); }
+    std::int64_t remainingNs() const { return schedule_.remaining(monotonicNowNs()); }
 
     // Runs one tick now, as if it were due: lets tests and benchmarks drive the game without
     // waiting. Does nothing while the timer is stopped.
@@ -38,6 +52,3 @@ private:
     int periodMs_;
     std::uint64_t delivered_ = 0;
 };
-
-// The monotonic clock that all game timers share, in nanoseconds.
-std::int64_t monotonicNowNs();

@@ -2,6 +2,7 @@
 
 #include "scene/figure.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -28,6 +29,8 @@ void NeedleGauge::setValue(int value) {
     value_ = std::clamp(value, kMinimum, kMaximum);
     if (percentage() != before) {
         render();
+        QAccessibleValueChangeEvent changed(this, percentage());
+        QAccessible::updateAccessibility(&changed);
     }
 }
 

@@ -1,0 +1,57 @@
+#include "scene/motorbutton.h"
+
+#include <QPainter>
+
+namespace {
+
+// A two-pixel bevel: the outer ring's top-left and bottom-right colours, then the inner one's.
+struct Bevel {
+    QColor outerTopLeft, outerBottomRight, innerTopLeft, innerBottomRight;
+};
+
+void drawRing(QPainter& painter, QRect r, QColor topLeft, QColor bottomRight) {
+    painter.fillRect(r.left(), r.top(), r.width() - 1, 1, topLeft);
+    painter.fillRect(r.left(), r.top(), 1, r.height() - 1, topLeft);
+    painter.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
+    painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+}
+
+}  // namespace
+
+MotorButton::MotorButton(QWidget* parent) : QToolButton(parent) {
+    setCheckable(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QColor MotorButton::faceColor() const {
+    const QColor face = palette().color(QPalette::Button);
+    return isChecked() ? face.darker(135) : face;
+}
+
+void MotorButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& p = palette();
+    const bool down = isChecked() || isDown();
+    painter.fillRect(rect(), faceColor());
+
+    const Bevel raised{p.color(QPalette::Light), Qt::black, p.color(QPalette::Midlight),
+                       p.color(QPalette::Dark)};
+    const Bevel sunken{Qt::black, p.color(QPalette::Light), p.color(QPalette::Dark),
+                       p.color(QPalette::Midlight)};
+    const Bevel& bevel = down ? sunken : raised;
+    drawRing(painter, rect(), bevel.outerTopLeft, bevel.outerBottomRight);
+    drawRing(painter, rect().adjusted(1, 1, -1, -1), bevel.innerTopLeft, bevel.innerBottomRight);
+
+    // Pressed in, the caption moves with the face.
+    const QRect caption = rect().translated(down ? 1 : 0, down ? 1 : 0);
+    painter.setFont(font());
+    if (!isEnabled()) {
+        painter.setPen(p.color(QPalette::Light));
+        painter.drawText(caption.translated(1, 1), Qt::AlignCenter, text());
+        painter.setPen(p.color(QPalette::Dark));
+    } else {
+        painter.setPen(p.color(QPalette::Active, QPalette::ButtonText));
+    }
+    painter.drawText(caption, Qt::AlignCenter, text());
+}
