@@ -14,6 +14,11 @@ KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers) {
     // The keypad's arrows and page keys count as the others; Shift as nothing, so that caps
     // lock or a held Shift does not lose a key.
     const Qt::KeyboardModifiers held = modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    // Space is the engine with any modifier: a focused button would take Ctrl+Space as a
+    // click otherwise.
+    if (key == Qt::Key_Space) {
+        return KeyAction::Engine;
+    }
     if (held == Qt::ControlModifier) {
         return key == Qt::Key_N ? KeyAction::New : KeyAction::None;
     }

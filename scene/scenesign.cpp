@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kPadding = 10;
 constexpr int kGap = 6;  // between the title and the lines
-const QColor kBoxFill(0, 0, 48, 225);
+const QColor kBoxFill(0, 0, 48);
 const QColor kBoxEdge(255, 255, 0);
 const QColor kTitleColour(255, 255, 0);
 const QColor kLineColour(255, 255, 255);
