@@ -6,14 +6,11 @@
 
 #include "ambient/weblink.h"
 #include "app/form1.h"
-#include "scene/gaugeaccessible.h"
 #include "scene/imagecontrol.h"
 #include "scene/needlegauge.h"
 #include "scene/paintbox.h"
 
 void describeControls(TForm1& form) {
-    installGaugeAccessibility();
-
     form.mot->setToolTip(QStringLiteral("Moteur : marche / arrêt (Espace)"));
     form.mot->setAccessibleName(QStringLiteral("Motor"));
     form.mot->setAccessibleDescription(QStringLiteral("Moteur : marche / arrêt"));

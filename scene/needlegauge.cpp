@@ -1,6 +1,7 @@
 #include "scene/needlegauge.h"
 
 #include "scene/figure.h"
+#include "scene/gaugeaccessible.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -12,6 +13,7 @@
 
 NeedleGauge::NeedleGauge(QWidget* parent)
     : QWidget(parent), back_(palette().color(QPalette::Button)) {
+    installGaugeAccessibility();  // before anything asks for this gauge's accessible face
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QFont small = font();

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kChannelWidth = 6;
 const QColor kThrust(255, 112, 0);
+const QColor kThrustDisabled(205, 170, 140);  // the same level, washed out
 
 }  // namespace
 
@@ -37,7 +38,7 @@ QRect ThrustSlider::filled() const {
 }
 
 QColor ThrustSlider::fillColor() const {
-    return isEnabled() ? kThrust : palette().color(QPalette::Dark);
+    return isEnabled() ? kThrust : kThrustDisabled;
 }
 
 void ThrustSlider::paintEvent(QPaintEvent*) {
