@@ -2,13 +2,19 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QSlider>
 #include <QToolButton>
 #include <algorithm>
 
 #include "app/form1.h"
 #include "app/gamehelp.h"
+#include "app/gametimer.h"
 #include "app/pause.h"
+
+// Off unless asked for (QT_LOGGING_RULES="jox.keys.debug=true"): one line a game key, in
+// order with the tick lines, so that a player driving the game from outside can follow it.
+Q_LOGGING_CATEGORY(lcKeys, "jox.keys", QtWarningMsg)
 
 KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers) {
     // The keypad's arrows and page keys count as the others; Shift as nothing, so that caps
@@ -132,7 +138,16 @@ bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+static const char* actionName(KeyAction action) {
+    static const char* const names[] = {"none",        "engine",        "thrust-up",
+                                        "thrust-down", "thrust-up-two", "thrust-down-two",
+                                        "thrust-full", "thrust-none",   "new",
+                                        "takeoff",     "pause",         "help"};
+    return names[static_cast<int>(action)];
+}
+
 void GameKeys::perform(KeyAction action) {
+    qCDebug(lcKeys, "key %s %lld", actionName(action), static_cast<long long>(monotonicNowNs()));
     const bool flying = !pause_.isOn();
     switch (action) {
         case KeyAction::None:

@@ -26,7 +26,7 @@ MotorButton::MotorButton(QWidget* parent) : QToolButton(parent) {
 
 QColor MotorButton::faceColor() const {
     const QColor face = palette().color(QPalette::Button);
-    return isChecked() ? face.darker(135) : face;
+    return isChecked() ? face.darker(150) : face;
 }
 
 void MotorButton::paintEvent(QPaintEvent*) {
@@ -37,7 +37,8 @@ void MotorButton::paintEvent(QPaintEvent*) {
 
     const Bevel raised{p.color(QPalette::Light), Qt::black, p.color(QPalette::Midlight),
                        p.color(QPalette::Dark)};
-    const Bevel sunken{Qt::black, p.color(QPalette::Light), p.color(QPalette::Dark),
+    // Down, a deep shadow inside the top and left edges, as if the face sat below the panel.
+    const Bevel sunken{Qt::black, p.color(QPalette::Light), p.color(QPalette::Dark).darker(170),
                        p.color(QPalette::Midlight)};
     const Bevel& bevel = down ? sunken : raised;
     drawRing(painter, rect(), bevel.outerTopLeft, bevel.outerBottomRight);

@@ -19,6 +19,7 @@ const QRgb kMidlight = qRgb(227, 227, 227);
 const QRgb kDark = qRgb(160, 160, 160);
 const QRgb kFace = qRgb(212, 208, 200);
 const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kShadow = qRgba(0, 0, 0, 0);  // in a table: darker than the palette's dark colour
 
 struct Motor {
     MotorButton button;
@@ -39,7 +40,7 @@ TEST(MotorButton, StandsOutWhileUpAndSinksInDarkerWhileDown) {
         QRgb outerTopLeft, outerBottomRight, innerTopLeft, innerBottomRight;
     } cases[] = {
         {false, kLight, kBlack, kMidlight, kDark},
-        {true, kBlack, kLight, kDark, kMidlight},
+        {true, kBlack, kLight, kShadow, kMidlight},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.down ? "down" : "up");
@@ -50,7 +51,13 @@ TEST(MotorButton, StandsOutWhileUpAndSinksInDarkerWhileDown) {
         EXPECT_EQ(shown.pixel(0, 20), c.outerTopLeft);
         EXPECT_EQ(shown.pixel(20, 52), c.outerBottomRight);
         EXPECT_EQ(shown.pixel(54, 20), c.outerBottomRight);
-        EXPECT_EQ(shown.pixel(20, 1), c.innerTopLeft);
+        if (c.innerTopLeft == kShadow) {
+            EXPECT_LT(QColor(shown.pixel(20, 1)).lightness(), QColor(kDark).lightness())
+                << "a shadow deeper than the panel's own dark edge";
+            EXPECT_EQ(shown.pixel(1, 20), shown.pixel(20, 1));
+        } else {
+            EXPECT_EQ(shown.pixel(20, 1), c.innerTopLeft);
+        }
         EXPECT_EQ(shown.pixel(53, 20), c.innerBottomRight);
         // The corner of the face, clear of the caption.
         const QColor face = QColor(shown.pixel(4, 4));
