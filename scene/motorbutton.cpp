@@ -2,19 +2,14 @@
 
 #include <QPainter>
 
+#include "scene/bevelpanel.h"
+
 namespace {
 
 // A two-pixel bevel: the outer ring's top-left and bottom-right colours, then the inner one's.
 struct Bevel {
     QColor outerTopLeft, outerBottomRight, innerTopLeft, innerBottomRight;
 };
-
-void drawRing(QPainter& painter, QRect r, QColor topLeft, QColor bottomRight) {
-    painter.fillRect(r.left(), r.top(), r.width() - 1, 1, topLeft);
-    painter.fillRect(r.left(), r.top(), 1, r.height() - 1, topLeft);
-    painter.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
-    painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
-}
 
 }  // namespace
 
@@ -41,8 +36,9 @@ void MotorButton::paintEvent(QPaintEvent*) {
     const Bevel sunken{Qt::black, p.color(QPalette::Light), p.color(QPalette::Dark).darker(170),
                        p.color(QPalette::Midlight)};
     const Bevel& bevel = down ? sunken : raised;
-    drawRing(painter, rect(), bevel.outerTopLeft, bevel.outerBottomRight);
-    drawRing(painter, rect().adjusted(1, 1, -1, -1), bevel.innerTopLeft, bevel.innerBottomRight);
+    drawBevelRing(painter, rect(), bevel.outerTopLeft, bevel.outerBottomRight);
+    drawBevelRing(painter, rect().adjusted(1, 1, -1, -1), bevel.innerTopLeft,
+                  bevel.innerBottomRight);
 
     // Pressed in, the caption moves with the face.
     const QRect caption = rect().translated(down ? 1 : 0, down ? 1 : 0);
