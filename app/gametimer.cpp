@@ -3,8 +3,6 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 
-#include "app/handlerguard.h"
-
 // Off unless asked for (QT_LOGGING_RULES="jox.ticks.debug=true"): one line a tick, so that
 // the game's pace can be measured from outside.
 Q_LOGGING_CATEGORY(lcTicks, "jox.ticks", QtWarningMsg)
@@ -60,13 +58,11 @@ void GameTimer::hold() {
 
 void GameTimer::release() {
     schedule_.release(monotonicNowNs());
-    if (schedule_.running()) {
-        arm();
-    }
+    arm();
 }
 
 void GameTimer::arm() {
-    if (schedule_.held()) {
+    if (!schedule_.running() || schedule_.held()) {
         return;
     }
     const std::int64_t left = schedule_.deadline() - monotonicNowNs();
@@ -76,24 +72,16 @@ void GameTimer::arm() {
 }
 
 void GameTimer::onWake() {
-    if (!schedule_.running()) {
-        return;
-    }
     if (schedule_.takeDue(monotonicNowNs())) {
         deliverTick();
     }
-    if (schedule_.running()) {
-        arm();
-    }
+    arm();
 }
 
 void GameTimer::deliverTick() {
     if (!schedule_.running()) {
         return;
     }
-    ++delivered_;
     qCDebug(lcTicks, "%s %lld", qPrintable(objectName()), static_cast<long long>(monotonicNowNs()));
-    if (handler_) {
-        runHandler(objectName(), handler_);
-    }
+    emit timeout();
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
 #include <algorithm>
@@ -179,7 +180,8 @@ void GameKeys::perform(KeyAction action) {
             form_.comnewClick();
             break;
         case KeyAction::Takeoff:
-            if (flying) {
+            // Only while the button could be clicked: shown, and not greyed by the pause.
+            if (flying && form_.comdecoll->isVisible() && form_.comdecoll->isEnabled()) {
                 form_.comdecollClick();
             }
             break;

@@ -151,9 +151,10 @@ TEST_P(WindowKeys, DoWhatTheTableSaysWhateverHasTheFocus) {
     EXPECT_EQ(form.pause().isOn(), e.paused);
     EXPECT_EQ(form.Timer2->isHeld(), e.paused);
     EXPECT_EQ(form.help().isShown(), e.help);
-    // A key never clicks a button of its own accord: only N and T stand for their buttons.
-    EXPECT_EQ(newClicks.count(), e.descending ? 1 : 0);
-    EXPECT_EQ(takeoffClicks.count(), e.climbing ? 1 : 0);
+    // No key clicks a push button, the focused one included: N and T run the buttons'
+    // handlers themselves.
+    EXPECT_EQ(newClicks.count(), 0);
+    EXPECT_EQ(takeoffClicks.count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -155,7 +155,7 @@ TEST_F(WindowPause, NewEndsThePauseAndStartsANewDescent) {
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_EQ(form->flight().vars().ypos, 0.0f);
     EXPECT_EQ(form->flight().vars().dt, 0.0f);
-    EXPECT_EQ(form->Timer1->remainingNs(), form->Timer1->intervalNs())
+    EXPECT_EQ(form->Timer1->remainingNs(), TickSchedule::kGranularityNs)
         << "the new descent's first tick is a full period away";
 }
 

@@ -172,6 +172,7 @@ TEST(SceneSign, NeverWiderThanTheScene) {
 
 TEST(GaugeAccessibility, ReadsTheFuelAsThePercentageShown) {
     NeedleGauge gauge;
+    gauge.setRange(0, 2000);
     gauge.setAccessibleName(QStringLiteral("Fuel"));
     const struct {
         int value;
