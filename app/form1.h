@@ -31,6 +31,7 @@ public:
     const flight::Flight& flight() const { return flight_; }
     GamePause& pause() const { return *pause_; }
     GameHelp& help() const { return *help_; }
+    GameKeys& keys() const { return *keys_; }
 
     // The handlers, under the names the game's design gives them; each is the one guarded
     // call its event makes.

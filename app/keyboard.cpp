@@ -178,11 +178,13 @@ void GameKeys::perform(KeyAction action) {
             break;
         case KeyAction::New:
             form_.comnewClick();
+            emit ranHandler(action);
             break;
         case KeyAction::Takeoff:
             // Only while the button could be clicked: shown, and not greyed by the pause.
             if (flying && form_.comdecoll->isVisible() && form_.comdecoll->isEnabled()) {
                 form_.comdecollClick();
+                emit ranHandler(action);
             }
             break;
         case KeyAction::Pause:

@@ -33,6 +33,11 @@ class GameKeys : public QObject {
 public:
     GameKeys(TForm1& form, GamePause& pause, GameHelp& help);
 
+signals:
+    // N and T run the window's handlers themselves, not through a button's click; this
+    // tells whoever follows the buttons' clicks that one of them ran.
+    void ranHandler(KeyAction action);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
