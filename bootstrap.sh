@@ -6,6 +6,8 @@ packages="
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libboost1.81-dev
+    g++-aarch64-linux-gnu qemu-user-static
     fonts-liberation fonts-dejavu-core
     xvfb xauth x11-utils xdotool imagemagick librsvg2-bin
     desktop-file-utils appstream dpkg-dev file lintian man-db

@@ -3,19 +3,31 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 
-#include "app/handlerguard.h"
-
 // Off unless asked for (QT_LOGGING_RULES="jox.ticks.debug=true"): one line a tick, so that
 // the game's pace can be measured from outside.
 Q_LOGGING_CATEGORY(lcTicks, "jox.ticks", QtWarningMsg)
 
-std::int64_t monotonicNowNs() {
+namespace {
+
+std::int64_t realNowNs() {
     static QElapsedTimer clock = [] {
         QElapsedTimer t;
         t.start();
         return t;
     }();
     return clock.nsecsElapsed();
+}
+
+std::int64_t (*clockSource)() = realNowNs;
+
+}  // namespace
+
+std::int64_t monotonicNowNs() {
+    return clockSource();
+}
+
+void setMonotonicClock(std::int64_t (*clock)()) {
+    clockSource = clock ? clock : realNowNs;
 }
 
 GameTimer::GameTimer(const QString& name, int periodMs, QObject* parent)
@@ -39,7 +51,20 @@ void GameTimer::stop() {
     wake_.stop();
 }
 
+void GameTimer::hold() {
+    schedule_.hold(monotonicNowNs());
+    wake_.stop();
+}
+
+void GameTimer::release() {
+    schedule_.release(monotonicNowNs());
+    arm();
+}
+
 void GameTimer::arm() {
+    if (!schedule_.running() || schedule_.held()) {
+        return;
+    }
     const std::int64_t left = schedule_.deadline() - monotonicNowNs();
     // Round up: waking a little late keeps the grid, waking early only costs another wait.
     const int ms = left <= 0 ? 0 : static_cast<int>((left + 999'999) / 1'000'000);
@@ -47,24 +72,16 @@ void GameTimer::arm() {
 }
 
 void GameTimer::onWake() {
-    if (!schedule_.running()) {
-        return;
-    }
     if (schedule_.takeDue(monotonicNowNs())) {
         deliverTick();
     }
-    if (schedule_.running()) {
-        arm();
-    }
+    arm();
 }
 
 void GameTimer::deliverTick() {
     if (!schedule_.running()) {
         return;
     }
-    ++delivered_;
     qCDebug(lcTicks, "%s %lld", qPrintable(objectName()), static_cast<long long>(monotonicNowNs()));
-    if (handler_) {
-        runHandler(objectName(), handler_);
-    }
+    emit timeout();
 }

@@ -1,14 +1,10 @@
-#include <QLocale>
-
 #include "app/application.h"
 #include "app/form1.h"
-#include "app/regional.h"
 #include "app/windowsystem.h"
 #include "flight/fpu.h"
 
 int main(int argc, char** argv) {
     flight::setupArithmetic();
-    regionalDecimalSeparator = decimalSeparatorOf(QLocale::system());
 
     WindowSystemStart windowSystem;
     JoxApplication app(argc, argv);

@@ -1,7 +1,9 @@
 #include "scene/needlegauge.h"
 
 #include "scene/figure.h"
+#include "scene/gaugeaccessible.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,6 +13,7 @@
 
 NeedleGauge::NeedleGauge(QWidget* parent)
     : QWidget(parent), back_(palette().color(QPalette::Button)) {
+    installGaugeAccessibility();  // before anything asks for this gauge's accessible face
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QFont small = font();
@@ -20,14 +23,28 @@ NeedleGauge::NeedleGauge(QWidget* parent)
 }
 
 int NeedleGauge::percentage() const {
-    return (value_ - kMinimum) * 100 / (kMaximum - kMinimum);
+    return (value_ - minimum_) * 100 / (maximum_ - minimum_);
+}
+
+void NeedleGauge::setRange(int minimum, int maximum) {
+    // An empty or upside-down range would leave no percentage to show.
+    maximum = std::max(maximum, minimum + 1);
+    const int before = percentage();
+    minimum_ = minimum;
+    maximum_ = maximum;
+    value_ = std::clamp(value_, minimum_, maximum_);
+    if (percentage() != before) {
+        render();
+    }
 }
 
 void NeedleGauge::setValue(int value) {
     const int before = percentage();
-    value_ = std::clamp(value, kMinimum, kMaximum);
+    value_ = std::clamp(value, minimum_, maximum_);
     if (percentage() != before) {
         render();
+        QAccessibleValueChangeEvent changed(this, percentage());
+        QAccessible::updateAccessibility(&changed);
     }
 }
 
