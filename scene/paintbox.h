@@ -42,5 +42,6 @@ private:
 
     QColor color_;
     PaintHandler handler_;
-    mutable QImage trail_;  // premultiplied ARGB, transparent where no dot was drawn
+    // Premultiplied ARGB, transparent where no dot was drawn; null until the first dot.
+    mutable QImage trail_;
 };
