@@ -69,7 +69,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Atterrissage"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon/jox.bmp")));
+    setWindowIcon(QPixmap::fromImage(readBitmap(QStringLiteral(":/icon/jox.bmp"))));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
