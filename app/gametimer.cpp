@@ -31,12 +31,27 @@ void GameTimer::start() {
         return;
     }
     schedule_.start(monotonicNowNs());
-    arm();
+    if (!idle_) {
+        arm();
+    }
 }
 
 void GameTimer::stop() {
     schedule_.stop();
     wake_.stop();
+}
+
+void GameTimer::setIdle(bool idle) {
+    if (idle == idle_) {
+        return;
+    }
+    idle_ = idle;
+    if (idle_) {
+        wake_.stop();
+    } else if (schedule_.running()) {
+        schedule_.passTicksBefore(monotonicNowNs());
+        arm();
+    }
 }
 
 void GameTimer::arm() {
@@ -53,7 +68,7 @@ void GameTimer::onWake() {
     if (schedule_.takeDue(monotonicNowNs())) {
         deliverTick();
     }
-    if (schedule_.running()) {
+    if (schedule_.running() && !idle_) {
         arm();
     }
 }

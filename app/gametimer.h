@@ -21,6 +21,13 @@ public:
     int periodMs() const { return periodMs_; }
     std::int64_t intervalNs() const { return schedule_.intervalNs(); }
 
+    // An idle timer keeps running and keeps its phase, but does not wake the program: for a
+    // timer whose ticks would change nothing for now. Back from idle, it wakes for the next
+    // tick on its grid.
+    void setIdle(bool idle);
+    // Whether the program will be woken for this timer's next tick.
+    bool waking() const { return wake_.isActive(); }
+
     // Runs one tick now, as if it were due: lets tests and benchmarks drive the game without
     // waiting. Does nothing while the timer is stopped.
     void deliverTick();
@@ -36,6 +43,7 @@ private:
     TickSchedule schedule_;
     QTimer wake_;
     int periodMs_;
+    bool idle_ = false;
     std::uint64_t delivered_ = 0;
 };
 

@@ -116,4 +116,7 @@ void TForm1::mirrorTimers() {
     runIf(Timer1, b.timer1);
     runIf(Timer3, b.timer3);
     runIf(Timer4, b.timer4);
+    // Timer3's tick only hides the cloud: while it is hidden, the timer keeps its phase
+    // without waking the game three times a minute for nothing.
+    Timer3->setIdle(!b.nuageVisible);
 }

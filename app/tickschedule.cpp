@@ -24,3 +24,9 @@ bool TickSchedule::takeDue(std::int64_t now) {
     }
     return true;
 }
+
+void TickSchedule::passTicksBefore(std::int64_t now) {
+    if (running_ && deadline_ < now) {
+        deadline_ += (now - deadline_ + interval_ - 1) / interval_ * interval_;
+    }
+}

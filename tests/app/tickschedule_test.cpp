@@ -75,4 +75,25 @@ TEST(TickSchedule, AStoppedTimerIsNeverDue) {
     EXPECT_FALSE(schedule.takeDue(10 * kGrain));
 }
 
+TEST(TickSchedule, TicksSleptThroughPassWithoutLosingThePhase) {
+    // A 3 s timer started at 0, asleep until `now`: its next tick is the first grid point at
+    // or after `now`.
+    struct Case {
+        std::int64_t now;
+        std::int64_t next;
+    } cases[] = {{1000 * kMs, 3000 * kMs},      {3000 * kMs, 3000 * kMs},
+                 {3001 * kMs, 6000 * kMs},      {8999 * kMs, 9000 * kMs},
+                 {9000 * kMs + 1, 12000 * kMs}, {600'000 * kMs + 7, 603'000 * kMs}};
+    for (const Case& c : cases) {
+        TickSchedule schedule(3000);
+        schedule.start(0);
+        schedule.passTicksBefore(c.now);
+        EXPECT_EQ(schedule.deadline(), c.next) << "woken at " << c.now;
+        EXPECT_EQ(schedule.takeDue(c.now), c.now == c.next) << "woken at " << c.now;
+    }
+    TickSchedule stopped(3000);
+    stopped.passTicksBefore(10'000 * kMs);
+    EXPECT_FALSE(stopped.takeDue(10'000 * kMs));
+}
+
 }  // namespace
