@@ -45,7 +45,7 @@ void TForm1::mirror() {
     moveTop(flam1, b.flam1Top);
     flam1->setVisible(b.flam1Visible);
     moveTop(lux, b.luxTop);
-    lux->setVisible(b.luxVisible);
+    lux->setFigureVisible(b.luxVisible);
     nuagepic->setVisible(b.nuageVisible);
     if (limite->height() != b.limiteHeight) {
         limite->resize(limite->width(), b.limiteHeight);

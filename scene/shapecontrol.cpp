@@ -26,12 +26,24 @@ void ShapeControl::setFill(Fill fill, QColor color) {
     update();
 }
 
+void ShapeControl::setFigureVisible(bool visible) {
+    if (visible == figureVisible_) {
+        return;
+    }
+    figureVisible_ = visible;
+    updateOpacity();
+    update();
+}
+
 void ShapeControl::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     rebuild();
 }
 
 void ShapeControl::paintEvent(QPaintEvent*) {
+    if (!figureVisible_) {
+        return;
+    }
     if (figure_.size() != size().expandedTo(QSize(1, 1))) {
         rebuild();
     }
@@ -56,10 +68,7 @@ void ShapeControl::rebuild() {
         style.hatchedFill = fill_ == Fill::BackwardDiagonal;
     }
 
-    // A solid rectangle covers its whole box, so what lies below it needs no repaint when it
-    // changes: the altitude dot is redrawn over the black column every tick.
-    setAttribute(Qt::WA_OpaquePaintEvent,
-                 kind_ == Kind::Rectangle && pen_ == Pen::Solid && fill_ == Fill::Solid);
+    updateOpacity();
 
     switch (kind_) {
         case Kind::Rectangle:
@@ -74,4 +83,11 @@ void ShapeControl::rebuild() {
             break;
         }
     }
+}
+
+// A solid rectangle covers its whole box, so what lies below it needs no repaint when it
+// changes: the altitude dot is redrawn over the black column every tick.
+void ShapeControl::updateOpacity() {
+    setAttribute(Qt::WA_OpaquePaintEvent, figureVisible_ && kind_ == Kind::Rectangle &&
+                                              pen_ == Pen::Solid && fill_ == Fill::Solid);
 }

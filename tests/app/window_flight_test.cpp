@@ -139,11 +139,12 @@ namespace {
 
 TEST(WindowAmbient, TheLightBlinksAndTheDustSettles) {
     TForm1 form;
-    const bool lit = !form.lux->isHidden();
+    const bool lit = form.lux->figureVisible();
     form.Timer2->deliverTick();
-    EXPECT_EQ(form.lux->isHidden(), lit);
+    EXPECT_EQ(form.lux->figureVisible(), !lit);
     form.Timer2->deliverTick();
-    EXPECT_EQ(form.lux->isHidden(), !lit);
+    EXPECT_EQ(form.lux->figureVisible(), lit);
+    EXPECT_FALSE(form.lux->isHidden()) << "the light blinks in its paint, its widget stays";
 
     tickUntilStopped(form.Timer1);
     ASSERT_FALSE(form.nuagepic->isHidden());

@@ -482,7 +482,7 @@ private:
         check(at(form_.base, kBaseTop, b.baseVisible), "base");
         check(form_.base->surface().isNull() != b.baseDrawn, "the picture in base");
         check(at(form_.flam1, b.flam1Top, b.flam1Visible), "flam1");
-        check(at(form_.lux, b.luxTop, b.luxVisible), "lux");
+        check(at(form_.lux, b.luxTop, true) && form_.lux->figureVisible() == b.luxVisible, "lux");
         check(at(form_.nuagepic, kNuageTop, b.nuageVisible), "nuagepic");
         check(form_.gauge->value() == b.fuel, "the gauge's value");
         check(
