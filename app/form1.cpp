@@ -267,11 +267,13 @@ void TForm1::FormCreate() {
 }
 
 // The logo, the cloud and the Moon never change: the reset draws them, and the scene keeps
-// the Moon ready for every paint rather than decoding it each time.
+// the Moon ready for every paint rather than decoding it each time. It keeps it with its
+// palette, a quarter of the memory of 32-bit pixels, and a tick's repaint converts only the
+// few pixels it redraws.
 void TForm1::drawFixedPictures() {
     Image1->draw(loadPicture(QStringLiteral("trosk")));
     nuagepic->draw(loadPicture(QStringLiteral("nuage")));
-    lune_ = QPixmap::fromImage(loadPicture(QStringLiteral("lune")));
+    lune_ = loadPicture(QStringLiteral("lune"));
     pic->update();
 }
 
@@ -316,7 +318,7 @@ void TForm1::onpicpaint(QPainter& painter) {
     painter.setPen(Qt::black);
     painter.setBrush(before);
     painter.drawRect(0, 0, pic->width() - 1, pic->height() - 1);
-    painter.drawPixmap(0, 0, lune_);
+    painter.drawImage(0, 0, lune_);
 }
 
 void TForm1::changeEvent(QEvent* event) {

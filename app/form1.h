@@ -96,7 +96,7 @@ public:
     GameTimer* Timer4 = nullptr;
 
 private:
-    QPixmap lune_;
+    QImage lune_;  // as the file holds it: 8 bits a pixel through its palette
     bool picPaintedOnce_ = false;
     int joxShows_ = -1;  // the picture drawn into jox, as a flight::Picture, -1 for none
     bool moduleShows_ = false;
