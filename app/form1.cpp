@@ -313,11 +313,13 @@ void TForm1::ontroskclick() {
 
 void TForm1::onpicpaint(QPainter& painter) {
     const QColor before = pic->color();
-    // The first paint turns the box black, which asks for one more paint.
-    pic->setColor(Qt::black);
     // The Moon's picture covers the whole box, so the framed rectangle below it never shows:
-    // it is drawn only when the picture does not reach every edge.
-    if (!lune_.rect().contains(pic->rect())) {
+    // it is drawn only when the picture does not reach every edge. The first paint turns the
+    // box black, which asks for one more paint only where that rectangle shows.
+    if (lune_.rect().contains(pic->rect())) {
+        pic->setColorUnseen(Qt::black);
+    } else {
+        pic->setColor(Qt::black);
         painter.setPen(Qt::black);
         painter.setBrush(before);
         painter.drawRect(0, 0, pic->width() - 1, pic->height() - 1);

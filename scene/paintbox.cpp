@@ -29,6 +29,14 @@ void PaintBox::setColor(QColor color) {
     wipeTrail();
 }
 
+void PaintBox::setColorUnseen(QColor color) {
+    if (color == color_) {
+        return;
+    }
+    color_ = color;
+    trail_ = QImage();
+}
+
 void PaintBox::setPaintHandler(PaintHandler handler) {
     handler_ = std::move(handler);
     update();
