@@ -44,15 +44,29 @@ void ShapeControl::paintEvent(QPaintEvent*) {
     if (!figureVisible_) {
         return;
     }
+    QPainter painter(this);
+    if (solidBox()) {
+        painter.fillRect(rect(), QColor(penColor_.rgb()));
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), QColor(fillColor_.rgb()));
+        return;
+    }
     if (figure_.size() != size().expandedTo(QSize(1, 1))) {
         rebuild();
     }
-    QPainter painter(this);
     painter.drawImage(0, 0, figure_);
+}
+
+bool ShapeControl::solidBox() const {
+    return kind_ == Kind::Rectangle && pen_ == Pen::Solid && fill_ == Fill::Solid;
 }
 
 // The figure only changes with its settings or size, so it is rasterised then, not per paint.
 void ShapeControl::rebuild() {
+    updateOpacity();
+    if (solidBox()) {
+        figure_ = QImage();  // the column alone would hold 116 KB
+        return;
+    }
     const int w = width();
     const int h = height();
     figure_ = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
@@ -67,8 +81,6 @@ void ShapeControl::rebuild() {
         style.fill = fillColor_.rgb();
         style.hatchedFill = fill_ == Fill::BackwardDiagonal;
     }
-
-    updateOpacity();
 
     switch (kind_) {
         case Kind::Rectangle:
@@ -88,6 +100,5 @@ void ShapeControl::rebuild() {
 // A solid rectangle covers its whole box, so what lies below it needs no repaint when it
 // changes: the altitude dot is redrawn over the black column every tick.
 void ShapeControl::updateOpacity() {
-    setAttribute(Qt::WA_OpaquePaintEvent, figureVisible_ && kind_ == Kind::Rectangle &&
-                                              pen_ == Pen::Solid && fill_ == Fill::Solid);
+    setAttribute(Qt::WA_OpaquePaintEvent, figureVisible_ && solidBox());
 }

@@ -33,6 +33,7 @@ protected:
 private:
     void rebuild();
     void updateOpacity();
+    bool solidBox() const;
 
     Kind kind_;
     Pen pen_ = Pen::Solid;
@@ -40,5 +41,7 @@ private:
     Fill fill_ = Fill::Solid;
     QColor fillColor_ = Qt::white;
     bool figureVisible_ = true;
-    QImage figure_;  // transparent wherever the figure leaves the pixels below alone
+    // Transparent wherever the figure leaves the pixels below alone; none for a solid box,
+    // which is filled straight onto the window.
+    QImage figure_;
 };

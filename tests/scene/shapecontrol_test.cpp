@@ -212,7 +212,23 @@ INSTANTIATE_TEST_SUITE_P(
                    Qt::black,
                    ShapeControl::Fill::Solid,
                    Qt::black,
-                   {{{0, 0}, kBlack}, {{65, 439}, kBlack}, {{33, 220}, kBlack}}}));
+                   {{{0, 0}, kBlack}, {{65, 439}, kBlack}, {{33, 220}, kBlack}}},
+        // A filled box: the outline one pixel wide all round, the fill everywhere inside.
+        FigureCase{"box",
+                   ShapeControl::Kind::Rectangle,
+                   {6, 4},
+                   ShapeControl::Pen::Solid,
+                   Qt::black,
+                   ShapeControl::Fill::Solid,
+                   Qt::red,
+                   {{{0, 0}, kBlack},
+                    {{5, 3}, kBlack},
+                    {{3, 0}, kBlack},
+                    {{0, 2}, kBlack},
+                    {{5, 1}, kBlack},
+                    {{2, 3}, kBlack},
+                    {{1, 1}, kRed},
+                    {{4, 2}, kRed}}}));
 
 }  // namespace
 
