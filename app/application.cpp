@@ -1,10 +1,18 @@
 #include "app/application.h"
 
+#include <QThreadPool>
 #include <exception>
 
 #include "app/handlerguard.h"
 
-JoxApplication::JoxApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+JoxApplication::JoxApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // Qt's raster engine shares out large fills among pooled threads, which then idle for
+    // 30 s, each with a stack and a heap arena of its own. The game's few large fills (the
+    // slider's groove, at start-up) go to one thread, which leaves as soon as it is done.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(1);
+    pool->setExpiryTimeout(0);
+}
 
 bool JoxApplication::notify(QObject* receiver, QEvent* event) {
     try {

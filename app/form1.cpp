@@ -266,11 +266,13 @@ void TForm1::FormCreate() {
 }
 
 // The logo, the cloud and the Moon never change: the reset draws them, and the scene keeps
-// the Moon ready for every paint rather than decoding it each time.
+// the Moon ready for every paint rather than decoding it each time. It keeps it with its
+// palette, a quarter of the memory of 32-bit pixels, and a tick's repaint converts only the
+// few pixels it redraws.
 void TForm1::drawFixedPictures() {
     Image1->draw(loadPicture(QStringLiteral("trosk")));
     nuagepic->draw(loadPicture(QStringLiteral("nuage")));
-    lune_ = QPixmap::fromImage(loadPicture(QStringLiteral("lune")));
+    lune_ = loadPicture(QStringLiteral("lune"));
     pic->update();
 }
 
@@ -315,12 +317,18 @@ void TForm1::ontroskclick() {
 
 void TForm1::onpicpaint(QPainter& painter) {
     const QColor before = pic->color();
-    // The first paint turns the box black, which asks for one more paint.
-    pic->setColor(Qt::black);
-    painter.setPen(Qt::black);
-    painter.setBrush(before);
-    painter.drawRect(0, 0, pic->width() - 1, pic->height() - 1);
-    painter.drawPixmap(0, 0, lune_);
+    // The Moon's picture covers the whole box, so the framed rectangle below it never shows:
+    // it is drawn only when the picture does not reach every edge. The first paint turns the
+    // box black, which asks for one more paint only where that rectangle shows.
+    if (lune_.rect().contains(pic->rect())) {
+        pic->setColorUnseen(Qt::black);
+    } else {
+        pic->setColor(Qt::black);
+        painter.setPen(Qt::black);
+        painter.setBrush(before);
+        painter.drawRect(0, 0, pic->width() - 1, pic->height() - 1);
+    }
+    painter.drawImage(0, 0, lune_);
 }
 
 void TForm1::changeEvent(QEvent* event) {

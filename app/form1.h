@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include "flight/flight.h"
@@ -104,7 +104,7 @@ private:
     GamePause* pause_ = nullptr;
     GameHelp* help_ = nullptr;
     GameKeys* keys_ = nullptr;
-    QPixmap lune_;
+    QImage lune_;  // as the file holds it: 8 bits a pixel through its palette
 };
 
 // The window, reachable from the moment its construction begins.

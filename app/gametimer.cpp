@@ -43,7 +43,9 @@ void GameTimer::start() {
         return;
     }
     schedule_.start(monotonicNowNs());
-    arm();
+    if (!idle_) {
+        arm();
+    }
 }
 
 void GameTimer::stop() {
@@ -58,7 +60,22 @@ void GameTimer::hold() {
 
 void GameTimer::release() {
     schedule_.release(monotonicNowNs());
-    arm();
+    if (!idle_) {
+        arm();
+    }
+}
+
+void GameTimer::setIdle(bool idle) {
+    if (idle == idle_) {
+        return;
+    }
+    idle_ = idle;
+    if (idle_) {
+        wake_.stop();
+    } else if (schedule_.running()) {
+        schedule_.passTicksBefore(monotonicNowNs());
+        arm();
+    }
 }
 
 void GameTimer::arm() {
@@ -75,7 +92,9 @@ void GameTimer::onWake() {
     if (schedule_.takeDue(monotonicNowNs())) {
         deliverTick();
     }
-    arm();
+    if (!idle_) {
+        arm();
+    }
 }
 
 void GameTimer::deliverTick() {

@@ -31,6 +31,13 @@ public:
     bool isHeld() const { return schedule_.held(); }
     std::int64_t remainingNs() const { return schedule_.remaining(monotonicNowNs()); }
 
+    // An idle timer keeps running and keeps its phase, but does not wake the program: for a
+    // timer whose ticks would change nothing for now. Back from idle, it wakes for the next
+    // tick on its grid.
+    void setIdle(bool idle);
+    // Whether the program will be woken for this timer's next tick.
+    bool waking() const { return wake_.isActive(); }
+
     // Runs one tick now, as if it were due, held or not: lets tests and benchmarks drive the
     // game without waiting. Does nothing while the timer is stopped.
     void deliverTick();
@@ -45,4 +52,5 @@ private:
     TickSchedule schedule_;
     QTimer wake_;
     int periodMs_;
+    bool idle_ = false;
 };

@@ -18,10 +18,14 @@
 
 namespace {
 
-void place(QWidget* widget, int top, bool visible) {
+void moveTop(QWidget* widget, int top) {
     if (widget->y() != top) {
         widget->move(widget->x(), top);
     }
+}
+
+void place(QWidget* widget, int top, bool visible) {
+    moveTop(widget, top);
     widget->setVisible(visible);
 }
 
@@ -53,10 +57,16 @@ void TForm1::mirror(const flight::Events& step) {
         place(flam1, b.flam1Top, b.flam1Visible);
     }
     if (step.wrote(kLux)) {
-        place(lux, b.luxTop, b.luxVisible);
+        // The light blinks in its own paint: showing a widget makes Qt ask the X server where
+        // the pointer is, and wait for the answer, once a second.
+        moveTop(lux, b.luxTop);
+        lux->setFigureVisible(b.luxVisible);
     }
     if (step.wrote(kNuage)) {
         nuagepic->setVisible(b.nuageVisible);
+        // Timer3's tick only hides the cloud: while it is hidden, the timer keeps its phase
+        // without waking the game three times a minute for nothing.
+        Timer3->setIdle(!b.nuageVisible);
     }
     if (step.wrote(kLimite) && limite->height() != b.limiteHeight) {
         limite->resize(limite->width(), b.limiteHeight);

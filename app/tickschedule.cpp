@@ -40,3 +40,10 @@ bool TickSchedule::takeDue(std::int64_t now) {
     }
     return true;
 }
+
+void TickSchedule::passTicksBefore(std::int64_t now) {
+    const std::int64_t at = held_ ? heldAt_ : now;  // a held clock has not moved on
+    if (running_ && deadline_ < at) {
+        deadline_ += (at - deadline_ + interval_ - 1) / interval_ * interval_;
+    }
+}

@@ -34,6 +34,10 @@ public:
     // than delivered in a burst.
     bool takeDue(std::int64_t now);
 
+    // For a timer that slept through ticks which would have changed nothing: the ticks due
+    // before `now` count as delivered, and the deadline moves on along the grid.
+    void passTicksBefore(std::int64_t now);
+
 private:
     std::int64_t interval_;
     std::int64_t deadline_ = 0;

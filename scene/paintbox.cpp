@@ -17,8 +17,7 @@ QImage emptyLayer(QSize size) {
 
 }  // namespace
 
-PaintBox::PaintBox(QWidget* parent)
-    : QWidget(parent), color_(palette().color(QPalette::Window)), trail_(emptyLayer(size())) {
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent), color_(palette().color(QPalette::Window)) {
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -28,6 +27,14 @@ void PaintBox::setColor(QColor color) {
     }
     color_ = color;
     wipeTrail();
+}
+
+void PaintBox::setColorUnseen(QColor color) {
+    if (color == color_) {
+        return;
+    }
+    color_ = color;
+    trail_ = QImage();
 }
 
 void PaintBox::setPaintHandler(PaintHandler handler) {
@@ -48,12 +55,16 @@ void PaintBox::drawEllipse(int left, int top, int right, int bottom) {
 }
 
 void PaintBox::wipeTrail() {
-    layer().fill(Qt::transparent);
+    // An empty trail holds no layer at all: the scene's box never gets a dot, and a wiped
+    // column gets its layer back with the next one.
+    trail_ = QImage();
     update();
 }
 
 QImage& PaintBox::layer() const {
-    if (trail_.size() != size().expandedTo(QSize(1, 1))) {
+    if (trail_.isNull()) {
+        trail_ = emptyLayer(size());
+    } else if (trail_.size() != size().expandedTo(QSize(1, 1))) {
         QImage resized = emptyLayer(size());
         QPainter painter(&resized);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -75,5 +86,7 @@ void PaintBox::paintEvent(QPaintEvent*) {
         handler_(painter);
         painter.restore();
     }
-    painter.drawImage(0, 0, layer());
+    if (!trail_.isNull()) {
+        painter.drawImage(0, 0, layer());
+    }
 }

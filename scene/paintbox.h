@@ -22,6 +22,9 @@ public:
     // A different colour repaints the whole box and wipes the trail, as a repaint of the
     // column would; the same colour changes nothing.
     void setColor(QColor color);
+    // The same, for a paint handler whose painting of the whole box hides the colour: no
+    // repaint is asked for it.
+    void setColorUnseen(QColor color);
     QColor color() const { return color_; }
 
     void setPaintHandler(PaintHandler handler);
@@ -42,5 +45,6 @@ private:
 
     QColor color_;
     PaintHandler handler_;
-    mutable QImage trail_;  // premultiplied ARGB, transparent where no dot was drawn
+    // Premultiplied ARGB, transparent where no dot was drawn; null until the first dot.
+    mutable QImage trail_;
 };

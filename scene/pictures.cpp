@@ -1,11 +1,47 @@
 #include "scene/pictures.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+#include <QImageReader>
+#include <QResource>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
+namespace {
+
+// Once decoded, a picture's bytes in the program file are not needed until it is loaded
+// again: their pages go back to the system, which reads them in again from its file cache
+// when they are. Only whole pages inside the picture's bytes are given back.
+void releaseBytes(const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
+        return;
+    }
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(resource.data());
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t end = (begin + static_cast<std::uintptr_t>(resource.size())) / page * page;
+    if (end > first) {
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+    }
+}
+
+}  // namespace
+
+QImage readBitmap(const QString& path) {
+    // Our files are all BMP: told so, and told not to guess, the reader decodes them itself
+    // instead of loading every image format plugin installed to ask whether it knows them.
+    QImageReader reader(path, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    QImage picture = reader.read();
+    releaseBytes(path);
+    return picture;
+}
+
 QImage loadPicture(const QString& name) {
     const QString path = QStringLiteral(":/pictures/%1.bmp").arg(name);
-    QImage picture(path);
+    QImage picture = readBitmap(path);
     if (picture.isNull()) {
         throw std::runtime_error("Cannot load the picture \"" + name.toStdString() + "\" (" +
                                  path.toStdString() + ")");

@@ -26,21 +26,47 @@ void ShapeControl::setFill(Fill fill, QColor color) {
     update();
 }
 
+void ShapeControl::setFigureVisible(bool visible) {
+    if (visible == figureVisible_) {
+        return;
+    }
+    figureVisible_ = visible;
+    updateOpacity();
+    update();
+}
+
 void ShapeControl::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     rebuild();
 }
 
 void ShapeControl::paintEvent(QPaintEvent*) {
+    if (!figureVisible_) {
+        return;
+    }
+    QPainter painter(this);
+    if (solidBox()) {
+        painter.fillRect(rect(), QColor(penColor_.rgb()));
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), QColor(fillColor_.rgb()));
+        return;
+    }
     if (figure_.size() != size().expandedTo(QSize(1, 1))) {
         rebuild();
     }
-    QPainter painter(this);
     painter.drawImage(0, 0, figure_);
+}
+
+bool ShapeControl::solidBox() const {
+    return kind_ == Kind::Rectangle && pen_ == Pen::Solid && fill_ == Fill::Solid;
 }
 
 // The figure only changes with its settings or size, so it is rasterised then, not per paint.
 void ShapeControl::rebuild() {
+    updateOpacity();
+    if (solidBox()) {
+        figure_ = QImage();  // the column alone would hold 116 KB
+        return;
+    }
     const int w = width();
     const int h = height();
     figure_ = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
@@ -56,11 +82,6 @@ void ShapeControl::rebuild() {
         style.hatchedFill = fill_ == Fill::BackwardDiagonal;
     }
 
-    // A solid rectangle covers its whole box, so what lies below it needs no repaint when it
-    // changes: the altitude dot is redrawn over the black column every tick.
-    setAttribute(Qt::WA_OpaquePaintEvent,
-                 kind_ == Kind::Rectangle && pen_ == Pen::Solid && fill_ == Fill::Solid);
-
     switch (kind_) {
         case Kind::Rectangle:
             paintFigure(figure_, QPoint(0, 0), rectangleRows(w, h), style);
@@ -74,4 +95,10 @@ void ShapeControl::rebuild() {
             break;
         }
     }
+}
+
+// A solid rectangle covers its whole box, so what lies below it needs no repaint when it
+// changes: the altitude dot is redrawn over the black column every tick.
+void ShapeControl::updateOpacity() {
+    setAttribute(Qt::WA_OpaquePaintEvent, figureVisible_ && solidBox());
 }

@@ -20,17 +20,28 @@ public:
 
     Kind kind() const { return kind_; }
 
+    // Whether the figure is drawn. A light blinks by this rather than by showing and hiding
+    // its widget: a widget shown under the mouse pointer makes Qt ask the X server where the
+    // pointer is, a round trip that wakes the game twice more for every blink.
+    void setFigureVisible(bool visible);
+    bool figureVisible() const { return figureVisible_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void rebuild();
+    void updateOpacity();
+    bool solidBox() const;
 
     Kind kind_;
     Pen pen_ = Pen::Solid;
     QColor penColor_ = Qt::black;
     Fill fill_ = Fill::Solid;
     QColor fillColor_ = Qt::white;
-    QImage figure_;  // transparent wherever the figure leaves the pixels below alone
+    bool figureVisible_ = true;
+    // Transparent wherever the figure leaves the pixels below alone; none for a solid box,
+    // which is filled straight onto the window.
+    QImage figure_;
 };

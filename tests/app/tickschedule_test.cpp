@@ -118,4 +118,38 @@ TEST(TickSchedule, HoldingTwiceOrReleasingUnheldKeepsTheFirstHold) {
     EXPECT_TRUE(schedule.takeDue(2000 * kMs));
 }
 
+TEST(TickSchedule, TicksSleptThroughPassWithoutLosingThePhase) {
+    // A 3 s timer started at 0, asleep until `now`: its next tick is the first grid point at
+    // or after `now`.
+    struct Case {
+        std::int64_t now;
+        std::int64_t next;
+    } cases[] = {{1000 * kMs, 3000 * kMs},      {3000 * kMs, 3000 * kMs},
+                 {3001 * kMs, 6000 * kMs},      {8999 * kMs, 9000 * kMs},
+                 {9000 * kMs + 1, 12000 * kMs}, {600'000 * kMs + 7, 603'000 * kMs}};
+    for (const Case& c : cases) {
+        TickSchedule schedule(3000);
+        schedule.start(0);
+        schedule.passTicksBefore(c.now);
+        EXPECT_EQ(schedule.deadline(), c.next) << "woken at " << c.now;
+        EXPECT_EQ(schedule.takeDue(c.now), c.now == c.next) << "woken at " << c.now;
+    }
+    TickSchedule stopped(3000);
+    stopped.passTicksBefore(10'000 * kMs);
+    EXPECT_FALSE(stopped.takeDue(10'000 * kMs));
+}
+
+TEST(TickSchedule, TicksSleptThroughWhileHeldPassOnlyUpToTheHold) {
+    // Held at 1 s with its deadline at 3 s: waking from sleep at 10 s of real time moves
+    // nothing, since the held clock is still at 1 s; the release then leaves the 2 s it had.
+    TickSchedule schedule(3000);
+    schedule.start(0);
+    schedule.hold(1000 * kMs);
+    schedule.passTicksBefore(10'000 * kMs);
+    EXPECT_EQ(schedule.deadline(), 3000 * kMs);
+    schedule.release(10'000 * kMs);
+    EXPECT_FALSE(schedule.takeDue(11'999 * kMs));
+    EXPECT_TRUE(schedule.takeDue(12'000 * kMs));
+}
+
 }  // namespace

@@ -129,18 +129,30 @@ namespace {
 
 TEST(WindowAmbient, TheLightBlinksAndTheDustSettles) {
     TForm1 form;
-    const bool lit = !form.lux->isHidden();
+    const bool lit = form.lux->figureVisible();
     form.Timer2->deliverTick();
-    EXPECT_EQ(form.lux->isHidden(), lit);
+    EXPECT_EQ(form.lux->figureVisible(), !lit);
     form.Timer2->deliverTick();
-    EXPECT_EQ(form.lux->isHidden(), !lit);
+    EXPECT_EQ(form.lux->figureVisible(), lit);
+    EXPECT_FALSE(form.lux->isHidden()) << "the light blinks in its paint, its widget stays";
 
     tickUntilStopped(form.Timer1);
     ASSERT_FALSE(form.nuagepic->isHidden());
     ASSERT_TRUE(form.Timer3->isActive());
+    EXPECT_TRUE(form.Timer3->waking());
     form.Timer3->deliverTick();
     EXPECT_TRUE(form.nuagepic->isHidden());
     EXPECT_TRUE(form.Timer3->isActive()) << "never stopped";
+    EXPECT_FALSE(form.Timer3->waking()) << "nothing left to hide";
+    EXPECT_TRUE(form.Timer2->waking()) << "the light goes on blinking";
+
+    // The next touchdown shows the cloud again, and the running timer wakes for it.
+    form.comnew->click();
+    tickUntilStopped(form.Timer1);
+    ASSERT_FALSE(form.nuagepic->isHidden());
+    EXPECT_TRUE(form.Timer3->waking());
+    form.Timer3->deliverTick();
+    EXPECT_TRUE(form.nuagepic->isHidden());
 }
 
 }  // namespace

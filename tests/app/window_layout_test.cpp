@@ -7,6 +7,8 @@
 
 #include "app/form1.h"
 #include "app/gametimer.h"
+#include "scene/paintbox.h"
+#include "scene/pictures.h"
 
 namespace {
 
@@ -129,6 +131,18 @@ TEST_F(WindowLayout, RunsTheDescentAndTheLightFromTheStart) {
         ASSERT_NE(timer, nullptr) << t.name;
         EXPECT_EQ(timer->periodMs(), t.period) << t.name;
         EXPECT_EQ(timer->isActive(), t.running) << t.name;
+    }
+}
+
+// The scene shows the Moon's picture pixel for pixel, on the first paint and on a repaint of
+// a small piece, as a tick's repaint does.
+TEST_F(WindowLayout, TheSceneShowsTheMoonPixelForPixel) {
+    const QImage moon = loadPicture(QStringLiteral("lune"))
+                            .copy(0, 0, form.pic->width(), form.pic->height())
+                            .convertToFormat(QImage::Format_RGB32);
+    for (const QRect piece : {form.pic->rect(), QRect(130, 30, 30, 50)}) {
+        const QImage shown = form.pic->grab(piece).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, moon.copy(piece)) << piece.x() << "," << piece.y();
     }
 }
 

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+#include "scene/pictures.h"
+
 namespace {
 
 constexpr QRgb kWhite = 0xffffffff;
@@ -81,6 +83,23 @@ TEST_P(BuiltInPicture, HasItsSizeDepthAndKeyColour) {
             }
         }
     }
+}
+
+// The game gives back the pages of a picture's bytes once it has decoded them; loaded again,
+// the picture and its bytes are the same.
+TEST_P(BuiltInPicture, LoadsTheSameAgainAfterItsBytesWereGivenBack) {
+    const Picture& p = GetParam();
+    QFile file(p.path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << p.path;
+    const QByteArray before = file.readAll();
+    const QImage first = readBitmap(QString::fromLatin1(p.path));
+    ASSERT_FALSE(first.isNull()) << p.path;
+    EXPECT_EQ(first, load(p.path));
+
+    const QImage again = readBitmap(QString::fromLatin1(p.path));
+    EXPECT_EQ(again, first);
+    ASSERT_TRUE(file.seek(0));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BuiltInPicture, ::testing::ValuesIn(kPictures),

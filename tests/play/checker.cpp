@@ -205,7 +205,7 @@ void Checker::verifyWidgets() {
     check(at(form_.base, layout::base.top, b.baseVisible), "base");
     check(form_.base->surface().isNull() != b.baseDrawn, "the picture in base");
     check(at(form_.flam1, b.flam1Top, b.flam1Visible), "flam1");
-    check(at(form_.lux, b.luxTop, b.luxVisible), "lux");
+    check(at(form_.lux, b.luxTop, true) && form_.lux->figureVisible() == b.luxVisible, "lux");
     check(at(form_.nuagepic, layout::nuagepic.top, b.nuageVisible), "nuagepic");
     check(form_.limite->height() == b.limiteHeight, "limite");
     check(form_.gauge->value() == b.fuel, "the gauge's value");

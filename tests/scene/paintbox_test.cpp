@@ -3,6 +3,8 @@
 #include "tests/scene/rendering.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -97,6 +99,49 @@ TEST(PaintBox, PaintsTheHandlerThenTheTrail) {
     EXPECT_EQ(shown.pixel(30, 25), kBelow);
     EXPECT_EQ(shown.pixel(5, 10), kBlack) << "the dot lies over the handler's painting";
     EXPECT_EQ(shown.pixel(5, 14), kWhite);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return false;
+    }
+};
+
+// A colour the box's own painting hides needs no repaint; any other change repaints it.
+TEST(PaintBox, AColourChangeRepaintsTheBoxUnlessItIsUnseen) {
+    PaintBox box;
+    box.resize(40, 30);
+    box.setColor(Qt::white);
+    PaintCounter counter;
+    box.installEventFilter(&counter);
+    box.show();
+    QCoreApplication::processEvents();
+    box.drawEllipse(0, 10, 10, 20);
+    QCoreApplication::processEvents();
+    const int settled = counter.paints;
+    ASSERT_GT(settled, 0) << "the box was never painted";
+
+    box.setColorUnseen(Qt::black);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.color(), QColor(Qt::black));
+    EXPECT_FALSE(drawn(box.trail(), 5, 15)) << "the trail is wiped all the same";
+    EXPECT_EQ(counter.paints, settled);
+
+    box.setColor(Qt::white);
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, settled);
 }
 
 }  // namespace

@@ -212,6 +212,59 @@ INSTANTIATE_TEST_SUITE_P(
                    Qt::black,
                    ShapeControl::Fill::Solid,
                    Qt::black,
-                   {{{0, 0}, kBlack}, {{65, 439}, kBlack}, {{33, 220}, kBlack}}}));
+                   {{{0, 0}, kBlack}, {{65, 439}, kBlack}, {{33, 220}, kBlack}}},
+        // A filled box: the outline one pixel wide all round, the fill everywhere inside.
+        FigureCase{"box",
+                   ShapeControl::Kind::Rectangle,
+                   {6, 4},
+                   ShapeControl::Pen::Solid,
+                   Qt::black,
+                   ShapeControl::Fill::Solid,
+                   Qt::red,
+                   {{{0, 0}, kBlack},
+                    {{5, 3}, kBlack},
+                    {{3, 0}, kBlack},
+                    {{0, 2}, kBlack},
+                    {{5, 1}, kBlack},
+                    {{2, 3}, kBlack},
+                    {{1, 1}, kRed},
+                    {{4, 2}, kRed}}}));
+
+}  // namespace
+
+namespace {
+
+// The light blinks by its figure, not its widget: off, it leaves everything below alone and
+// claims no opaque box; on again, it draws as before.
+TEST(ShapeControl, AFigureTurnedOffDrawsNothingAndHidesNothingBelow) {
+    struct Case {
+        const char* name;
+        ShapeControl::Kind kind;
+        QSize size;
+        bool opaqueWhenOn;
+    } cases[] = {{"light", ShapeControl::Kind::Circle, {5, 5}, false},
+                 {"column", ShapeControl::Kind::Rectangle, {66, 440}, true}};
+    for (const Case& c : cases) {
+        ShapeControl shape(c.kind);
+        shape.resize(c.size);
+        shape.setPen(ShapeControl::Pen::Solid, Qt::black);
+        shape.setFill(ShapeControl::Fill::Solid, Qt::red);
+        const QImage on = renderOverBackground(shape);
+        const QPoint centre(c.size.width() / 2, c.size.height() / 2);
+        ASSERT_EQ(on.pixel(centre), QColor(Qt::red).rgb()) << c.name;
+        EXPECT_EQ(shape.testAttribute(Qt::WA_OpaquePaintEvent), c.opaqueWhenOn) << c.name;
+
+        shape.setFigureVisible(false);
+        EXPECT_FALSE(shape.figureVisible()) << c.name;
+        EXPECT_FALSE(shape.testAttribute(Qt::WA_OpaquePaintEvent)) << c.name;
+        QImage blank(c.size, QImage::Format_RGB32);
+        blank.fill(kBelow);
+        EXPECT_EQ(renderOverBackground(shape), blank) << c.name;
+
+        shape.setFigureVisible(true);
+        EXPECT_EQ(renderOverBackground(shape), on) << c.name;
+        EXPECT_EQ(shape.testAttribute(Qt::WA_OpaquePaintEvent), c.opaqueWhenOn) << c.name;
+    }
+}
 
 }  // namespace
