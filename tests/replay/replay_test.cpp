@@ -11,16 +11,15 @@
 
 #include "tools/replay/json.h"
 #include "tools/replay/replay.h"
+#include "tools/replay/script.h"
 
 namespace {
 
-std::vector<std::string> play(const std::string& script, int* status = nullptr) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    const int s = replay::play(in, out, err);
-    if (status != nullptr) {
-        *status = s;
-    }
+std::vector<std::string> play(const std::string& script) {
+    replay::ScriptReader reader;
+    EXPECT_TRUE(reader.feed(script) && reader.finish()) << reader.error().message;
+    std::ostringstream out;
+    replay::play(reader.commands(), out);
     std::vector<std::string> lines;
     std::istringstream split(out.str());
     for (std::string line; std::getline(split, line);) {
@@ -86,13 +85,6 @@ TEST(ReplayOutput, PrintRepeatsTheLastRoundAndIdleRoundsCount) {
               std::string::npos);
     EXPECT_NE(lines[1521].find("\"dot\": null"), std::string::npos);
     EXPECT_NE(lines[1520].find("\"dot\": [431, 441]"), std::string::npos);
-}
-
-TEST(ReplayOutput, StatusTwoOnABadLineAndTheEarlierLinesStand) {
-    int status = 0;
-    const auto lines = play("run 1\nwarp 9\nrun 1\n", &status);
-    EXPECT_EQ(status, 2);
-    EXPECT_EQ(lines.size(), 1u);
 }
 
 TEST(ReplayOutput, HexFloatAsGlibcWritesTheWidenedValue) {
