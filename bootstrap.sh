@@ -10,6 +10,7 @@ packages="
     xvfb xauth x11-utils xdotool imagemagick
     desktop-file-utils appstream dpkg-dev file
     locales python3
+    clang libclang-rt-dev
 "
 missing=""
 for p in $packages; do
