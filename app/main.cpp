@@ -1,11 +1,16 @@
 #include <QLocale>
 
 #include "app/application.h"
+#include "app/commandline.h"
 #include "app/form1.h"
 #include "app/regional.h"
 #include "flight/fpu.h"
 
 int main(int argc, char** argv) {
+    LaunchOptions options;
+    if (const std::optional<int> status = readCommandLine(argc, argv, options)) {
+        return *status;
+    }
     flight::setupArithmetic();
     regionalDecimalSeparator = decimalSeparatorOf(QLocale::system());
 
