@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/replay/script.h"
+#include "tools/replay/scriptcursor.h"
 #include "tools/replay/scriptwriter.h"
 
 namespace {
@@ -161,6 +162,61 @@ TEST(ScriptWriter, TheLastRoundsAndACommentStayInTheFormat) {
     const std::string comment = replay::commentLine("JOX 1.1\nrun 5");
     EXPECT_EQ(comment, "# JOX 1.1\\x0arun 5\n");
     EXPECT_TRUE(readWhole(comment).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// What a window following the cursor does: the actions it takes between the rounds, as one
+// string per round ("" for a round with none), the actions before the first round first.
+std::vector<std::string> follow(const std::string& script, int rounds) {
+    replay::ScriptCursor cursor(readWhole(script));
+    std::vector<std::string> steps;
+    for (int r = 0; r <= rounds; ++r) {
+        std::string actions;
+        for (Command c; cursor.nextAction(c);) {
+            actions += (actions.empty() ? "" : ",") + replay::commandText(c);
+        }
+        steps.push_back(actions);
+        if (r < rounds) {
+            EXPECT_EQ(cursor.waiting(), !cursor.finished()) << "round " << r;
+            cursor.round();
+        }
+    }
+    EXPECT_TRUE(cursor.finished());
+    return steps;
+}
+
+TEST(ScriptCursor, ActionsComeBetweenTheirRounds) {
+    const struct {
+        const char* script;
+        int rounds;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {"engine on\nslider 3\nrun 2\nnew\n", 2, {"engine on,slider 3", "", "new"}},
+        {"run 1\nrun 2\ntakeoff\nprint\nrun 1\nengine off\n",
+         4,
+         {"", "", "", "takeoff", "engine off"}},
+        {"print\nslider 0\nprint\nrun 1\n", 1, {"slider 0", ""}},
+        {"# nothing at all\n", 0, {""}},
+        {"run 3\n", 3, {"", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(follow(c.script, c.rounds), c.steps) << c.script;
+    }
+}
+
+TEST(ScriptCursor, ExtraRoundsAtTheEndChangeNothing) {
+    replay::ScriptCursor cursor(readWhole("run 1\nnew\n"));
+    Command c;
+    EXPECT_FALSE(cursor.nextAction(c));
+    cursor.round();
+    EXPECT_TRUE(cursor.nextAction(c));
+    EXPECT_EQ(c, (Command{Verb::New, 0}));
+    cursor.round();
+    EXPECT_FALSE(cursor.nextAction(c));
+    EXPECT_TRUE(cursor.finished());
 }
 
 }  // namespace
