@@ -1,0 +1,39 @@
+#include "app/recorder.h"
+
+#include <QCoreApplication>
+
+Recorder::Recorder(const QString& path, Complaint complain)
+    : file_(path), complain_(std::move(complain)) {
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        fail(file_.errorString());
+        return;
+    }
+    write(replay::commentLine(
+        QStringLiteral("%1 %2, a flight recording")
+            .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion())
+            .toStdString()));
+}
+
+Recorder::~Recorder() {
+    // Closing the window keeps the rounds flown since the last action too.
+    write(writer_.pendingRun());
+}
+
+void Recorder::action(const replay::Command& action) {
+    write(writer_.action(action));
+}
+
+void Recorder::write(const std::string& lines) {
+    if (failed_ || lines.empty()) {
+        return;
+    }
+    const qint64 size = static_cast<qint64>(lines.size());
+    if (file_.write(lines.data(), size) != size || !file_.flush()) {
+        fail(file_.errorString());
+    }
+}
+
+void Recorder::fail(const QString& reason) {
+    failed_ = true;
+    complain_(QStringLiteral("Cannot write the recording '%1': %2").arg(file_.fileName(), reason));
+}
