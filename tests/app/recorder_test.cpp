@@ -98,11 +98,10 @@ TEST_F(RecorderTest, AFileThatCannotBeWrittenIsSaidOnce) {
     const struct {
         const char* name;
         QString path;
-        const char* reason;
     } cases[] = {
-        {"missing folder", path("no such folder/flight.txt"), "No such file or directory"},
-        {"a folder", folder_.path(), "Is a directory"},
-        {"full disk", QStringLiteral("/dev/full"), "No space left on device"},
+        {"missing folder", path("no such folder/flight.txt")},
+        {"a folder", folder_.path()},
+        {"full disk", QStringLiteral("/dev/full")},
     };
     for (const auto& c : cases) {
         complaints_.clear();
@@ -117,10 +116,10 @@ TEST_F(RecorderTest, AFileThatCannotBeWrittenIsSaidOnce) {
         }
         ASSERT_EQ(complaints_.size(), 1) << c.name;
         const QString& said = complaints_.constFirst();
-        EXPECT_TRUE(
-            said.startsWith(QStringLiteral("Cannot write the recording '%1': ").arg(c.path)))
+        const QString prefix = QStringLiteral("Cannot write the recording '%1': ").arg(c.path);
+        // The reason is the system's, in the user's language.
+        EXPECT_TRUE(said.startsWith(prefix) && said.size() > prefix.size() + 5)
             << c.name << ": " << said.toStdString();
-        EXPECT_TRUE(said.contains(QLatin1String(c.reason))) << c.name << ": " << said.toStdString();
     }
 }
 
