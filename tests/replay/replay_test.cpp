@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 #include <regex>
 #include <sstream>
@@ -115,6 +116,23 @@ TEST(ReplayOutput, JsonStringEscapesOnlyWhatJsonRequires) {
     EXPECT_EQ(replay::jsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
     const std::string control = replay::jsonString(std::string("\x01", 1));
     EXPECT_TRUE(control == "\"\\u0001\"") << control;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReplayOutput, HexFloatIgnoresTheProcesssLocale) {
+    // A window links the same formatter, and the toolkit takes the user's locale for C.
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no French locale on this machine";
+    }
+    const std::string five = replay::hexFloat(5.0f);
+    const std::string tenth = replay::hexFloat(-0.1f);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(five, "0x1.4p+2");
+    EXPECT_EQ(tenth, "-0x1.99999ap-4");
 }
 
 }  // namespace
