@@ -23,6 +23,12 @@ int main(int argc, char** argv) {
     JoxApplication::setDesktopFileName(QStringLiteral("org.example.jox"));
 
     TForm1 window;
+    if (!options.recordPath.isEmpty()) {
+        window.startRecording(options.recordPath);
+    }
+    if (!options.replayPath.isEmpty()) {
+        window.startReplay(std::move(options.replay));
+    }
     window.show();
     return app.exec();
 }

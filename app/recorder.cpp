@@ -1,6 +1,6 @@
 #include "app/recorder.h"
 
-#include <QCoreApplication>
+#include <algorithm>
 
 Recorder::Recorder(const QString& path, Complaint complain)
     : file_(path), complain_(std::move(complain)) {
@@ -8,10 +8,7 @@ Recorder::Recorder(const QString& path, Complaint complain)
         fail(file_.errorString());
         return;
     }
-    write(replay::commentLine(
-        QStringLiteral("%1 %2, a flight recording")
-            .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion())
-            .toStdString()));
+    write(replay::commentLine("JOX " JOX_VERSION ", a flight recording"));
 }
 
 Recorder::~Recorder() {
@@ -21,6 +18,12 @@ Recorder::~Recorder() {
 
 void Recorder::action(const replay::Command& action) {
     write(writer_.action(action));
+}
+
+void Recorder::note(const std::string& report) {
+    const std::size_t start = std::min(report.find_first_not_of(' '), report.size());
+    write(writer_.pendingRun() +
+          replay::commentLine("round " + std::to_string(rounds_) + ": " + report.substr(start)));
 }
 
 void Recorder::write(const std::string& lines) {

@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "tools/replay/script.h"
 #include "tools/replay/scriptwriter.h"
@@ -20,9 +22,16 @@ public:
     ~Recorder();
 
     // A tick of the descent or the take-off was delivered.
-    void round() { writer_.round(); }
+    void round() {
+        writer_.round();
+        ++rounds_;
+    }
     // The player (or a replay) did something that changes the flight.
     void action(const replay::Command& action);
+
+    // A comment line saying what the flight came to on the round just counted, such as the
+    // report of a touchdown, after the rounds up to it: "# round 1522: Dommages ...".
+    void note(const std::string& report);
 
     bool failed() const { return failed_; }
 
@@ -32,6 +41,7 @@ private:
 
     QFile file_;
     replay::ScriptWriter writer_;
+    std::uint64_t rounds_ = 0;  // since the recording began
     Complaint complain_;
     bool failed_ = false;
 };

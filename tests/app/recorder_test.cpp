@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -26,11 +25,7 @@ std::string contents(const QString& path) {
 
 class RecorderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        QCoreApplication::setApplicationName(QStringLiteral("JOX"));
-        QCoreApplication::setApplicationVersion(QStringLiteral("7.8.9.10"));
-        ASSERT_TRUE(folder_.isValid());
-    }
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
 
     std::unique_ptr<Recorder> record(const QString& path) {
         return std::make_unique<Recorder>(path, [this](const QString& m) { complaints_ << m; });
@@ -45,7 +40,7 @@ protected:
 TEST_F(RecorderTest, EachActionReachesTheFileAtOnceAfterItsRounds) {
     const QString file = path("flight.txt");
     auto recorder = record(file);
-    const std::string header = "# JOX 7.8.9.10, a flight recording\n";
+    const std::string header = "# JOX " JOX_VERSION ", a flight recording\n";
     EXPECT_EQ(contents(file), header);
 
     const struct {
@@ -91,7 +86,7 @@ TEST_F(RecorderTest, AnExistingFileIsEmptiedFirst) {
         old.write("run 99\nnew\nrun 99\nnew\nrun 99\nnew\n");
     }
     record(file)->action({Verb::New, 0});
-    EXPECT_EQ(contents(file), "# JOX 7.8.9.10, a flight recording\nnew\n");
+    EXPECT_EQ(contents(file), "# JOX " JOX_VERSION ", a flight recording\nnew\n");
 }
 
 TEST_F(RecorderTest, AFileThatCannotBeWrittenIsSaidOnce) {
