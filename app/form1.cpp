@@ -317,7 +317,9 @@ void TForm1::Timer4Timer() {
 
 void TForm1::startRecording(const QString& path) {
     recorder_ = std::make_unique<Recorder>(path, [](const QString& message) {
-        std::fprintf(stderr, "jox: %s\n", qUtf8Printable(message));
+        QString line = message;
+        line[0] = line[0].toLower();  // "jox: cannot write ...", as a command-line tool says it
+        std::fprintf(stderr, "jox: %s\n", qUtf8Printable(line));
         reportError(message);
     });
 }

@@ -38,6 +38,27 @@ SCRIPTS = [
 ]
 
 
+def unwritable_recording(jox):
+    """A recording that cannot be written is said once, and the game goes on."""
+    with tempfile.TemporaryDirectory() as folder:
+        for path in (os.path.join(folder, "no folder", "flight.txt"), "/dev/full"):
+            env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+            p = subprocess.Popen([jox, "--record", path], stdin=subprocess.DEVNULL,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
+            try:
+                # Two seconds of play, with its error box up.
+                p.wait(timeout=2)
+                check(f"recording to {path}", False, f"jox ended with status {p.returncode}")
+            except subprocess.TimeoutExpired:
+                p.terminate()
+                p.wait(timeout=WAIT)
+            err = [l for l in p.stderr.read().decode("utf-8", "replace").splitlines()
+                   if l.startswith("jox:")]
+            check(f"recording to {path}", len(err) == 1 and
+                  err[0].startswith(f"jox: cannot write the recording '{path}': "),
+                  f"stderr {err!r}")
+
+
 def main():
     jox, tool, version = sys.argv[1:4]
     r = run([jox, "--help"])
@@ -94,6 +115,8 @@ def main():
         check("a folder as script", r.returncode == BAD and r.stderr ==
               f"jox: cannot read '{folder}': Is a directory\n".encode(),
               f"status {r.returncode}, {r.stderr!r}")
+
+    unwritable_recording(jox)
 
     for failure in failures:
         print("FAIL", failure)

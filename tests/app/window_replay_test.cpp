@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -271,6 +273,37 @@ TEST(WindowReplay, ARecordingOfAReplayReplaysTheSame) {
         EXPECT_EQ(withoutRound(windowEnd(*w, 0)), withoutRound(end));
     }
     EXPECT_EQ(readAll(second), recorded);
+}
+
+TEST(WindowRecording, AFileThatCannotBeWrittenIsShownOnceAndTheGameGoesOn) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    HeldWindow w;
+    w->show();
+    w->startRecording(folder.filePath(QStringLiteral("no folder/flight.txt")));
+    QMessageBox* box = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("errorBox") && top->isVisible()) {
+            box = qobject_cast<QMessageBox*>(top);
+        }
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(
+        box->text().startsWith(QStringLiteral("Cannot write the recording '%1': ")
+                                   .arg(folder.filePath(QStringLiteral("no folder/flight.txt")))))
+        << box->text().toStdString();
+    box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The game goes on, and the actions that follow bring no second box.
+    QTest::mouseClick(w->mot, Qt::LeftButton);
+    EXPECT_EQ(w.rounds(10), 10);
+    QTest::mouseClick(w->mot, Qt::LeftButton);
+    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_LT(w->flight().board().fuel, 2000) << "the engine burned fuel";
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(top->objectName() == QLatin1String("errorBox") && top->isVisible());
+    }
 }
 
 }  // namespace
