@@ -288,13 +288,7 @@ void TForm1::comdecollClick() {
 }
 
 void TForm1::Timer1Timer() {
-    bool reported = false;
-    runHandler("Timer1Timer", [this, &reported] {
-        const flight::Events& step = flight_.Timer1Timer();
-        mirror(step);
-        reported = step.wrote(flight::kRapport);
-    });
-    ticked(reported);
+    flightTick("Timer1Timer", &flight::Flight::Timer1Timer);
 }
 
 void TForm1::Timer2Timer() {
@@ -306,9 +300,15 @@ void TForm1::Timer3Timer() {
 }
 
 void TForm1::Timer4Timer() {
+    flightTick("Timer4Timer", &flight::Flight::Timer4Timer);
+}
+
+// A tick of the descent or the take-off. It was delivered, so it counts as a round for the
+// recording and the replay even when its handler failed.
+void TForm1::flightTick(const char* name, const flight::Events& (flight::Flight::*handler)()) {
     bool reported = false;
-    runHandler("Timer4Timer", [this, &reported] {
-        const flight::Events& step = flight_.Timer4Timer();
+    runHandler(name, [this, handler, &reported] {
+        const flight::Events& step = (flight_.*handler)();
         mirror(step);
         reported = step.wrote(flight::kRapport);
     });

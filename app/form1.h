@@ -76,6 +76,7 @@ private:
     // What the recording and the replay hear of: a player's action that changes the flight,
     // and a tick of the descent or the take-off.
     void played(const replay::Command& action);
+    void flightTick(const char* name, const flight::Events& (flight::Flight::*handler)());
     void ticked(bool reported);
 
     flight::Flight flight_;
