@@ -9,6 +9,9 @@
 #include "tools/replay/script.h"
 
 class BevelPanel;
+class GameHelp;
+class GameKeys;
+class GamePause;
 class GameTimer;
 class ImageControl;
 class NeedleGauge;
@@ -31,6 +34,9 @@ public:
     ~TForm1() override;
 
     const flight::Flight& flight() const { return flight_; }
+    GamePause& pause() const { return *pause_; }
+    GameHelp& help() const { return *help_; }
+    GameKeys& keys() const { return *keys_; }
 
     // Writes every flight from now on to `path` as a replay script. A file that cannot be
     // written is said once, on standard error and in the error box, and the game goes on.
@@ -117,6 +123,9 @@ public:
     GameTimer* Timer4 = nullptr;
 
 private:
+    GamePause* pause_ = nullptr;
+    GameHelp* help_ = nullptr;
+    GameKeys* keys_ = nullptr;
     QPixmap lune_;
 };
 

@@ -41,6 +41,16 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     }
 }
 
+// The timers' clock stopped for as long as it lives.
+struct StillClock {
+    StillClock() {
+        setMonotonicClock([] { return std::int64_t{0}; });
+    }
+    ~StillClock() { setMonotonicClock(nullptr); }
+    StillClock(const StillClock&) = delete;
+    StillClock& operator=(const StillClock&) = delete;
+};
+
 std::uint64_t seedFromEnvironment() {
     const QByteArray given = qgetenv("JOX_PLAY_SEED").trimmed();
     if (given.isEmpty()) {
@@ -112,6 +122,11 @@ TEST(RandomPlay, ThousandsOfGesturesKeepTheWindowTrueToTheFlight) {
         std::swap(plans[i], plans[dice.below(i + 1)]);
     }
 
+    // Time passes only when the player lets it: the timers' clock stands still, so none of
+    // them ever comes due, and every tick comes from the hands. The game never depends on
+    // how fast this machine runs, a seed replays exactly, and the pause holds the timers as
+    // it does in play.
+    const StillClock still;
     QTemporaryDir recordings;
     ASSERT_TRUE(recordings.isValid());
     std::size_t compared = 0;
@@ -121,11 +136,6 @@ TEST(RandomPlay, ThousandsOfGesturesKeepTheWindowTrueToTheFlight) {
         // window flew: the recorder and the window are proven together, tick for tick.
         const QString recording = recordings.filePath(QStringLiteral("window%1.txt").arg(w + 1));
         form.startRecording(recording);
-        // Time passes only when the player lets it: every tick comes from the hands, so the
-        // game never depends on how fast this machine runs and a seed replays exactly.
-        for (GameTimer* timer : {form.Timer1, form.Timer2, form.Timer3, form.Timer4}) {
-            timer->hold();
-        }
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 
