@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "app/form1.h"
+#include "app/pause.h"
 
 // Off unless asked for (QT_LOGGING_RULES="jox.replay.debug=true").
 Q_LOGGING_CATEGORY(lcReplay, "jox.replay", QtWarningMsg)
@@ -22,6 +23,17 @@ Replayer::Replayer(TForm1& form, std::vector<replay::Command> script)
       cursor_(std::move(script)),
       pace_(QStringLiteral("ReplayPace"), kPaceMs, this) {
     connect(&pace_, &GameTimer::timeout, this, &Replayer::idleRound);
+    // The pause holds the replay's clock with the game's: a paused replay loses no round.
+    connect(&form.pause(), &GamePause::changed, this, [this](bool on) {
+        if (on) {
+            pace_.hold();
+        } else {
+            pace_.release();
+        }
+    });
+    if (form.pause().isOn()) {
+        pace_.hold();
+    }
 }
 
 void Replayer::begin() {

@@ -22,6 +22,7 @@
 
 #include "app/form1.h"
 #include "app/gametimer.h"
+#include "app/pause.h"
 #include "tests/support/reports.h"
 #include "tools/replay/json.h"
 #include "tools/replay/replay.h"
@@ -273,6 +274,20 @@ TEST(WindowReplay, ARecordingOfAReplayReplaysTheSame) {
         EXPECT_EQ(withoutRound(windowEnd(*w, 0)), withoutRound(end));
     }
     EXPECT_EQ(readAll(second), recorded);
+}
+
+TEST(WindowReplay, ThePauseHoldsTheReplaysClockAndTakesNothingOver) {
+    TForm1 form;
+    form.startReplay(script(std::string(kSoftLanding) + "run 90\ntakeoff\n"));
+    GameTimer* pace = form.findChild<GameTimer*>(QStringLiteral("ReplayPace"));
+    ASSERT_NE(pace, nullptr);
+    EXPECT_FALSE(pace->isHeld());
+    form.pause().begin();
+    EXPECT_TRUE(pace->isHeld()) << "no idle round passes while the game is paused";
+    EXPECT_TRUE(form.Timer1->isHeld());
+    form.pause().end();
+    EXPECT_FALSE(pace->isHeld());
+    EXPECT_TRUE(form.replaying()) << "a pause is no flight input";
 }
 
 TEST(WindowRecording, AFileThatCannotBeWrittenIsShownOnceAndTheGameGoesOn) {
