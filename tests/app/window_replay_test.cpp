@@ -187,6 +187,10 @@ TEST(WindowReplay, AnyFlightInputOfThePlayerTakesOver) {
          [](TForm1& f) { f.power->triggerAction(QSlider::SliderPageStepAdd); }},
         {"a click on New", [](TForm1& f) { QTest::mouseClick(f.comnew, Qt::LeftButton); }},
         {"a click on Décollage", [](TForm1& f) { QTest::mouseClick(f.comdecoll, Qt::LeftButton); }},
+        {"the game's engine key", [](TForm1& f) { QTest::keyClick(f.comnew, Qt::Key_Space); }},
+        {"the game's full-thrust key", [](TForm1& f) { QTest::keyClick(f.comnew, Qt::Key_Home); }},
+        {"the game's New key", [](TForm1& f) { QTest::keyClick(f.power, Qt::Key_N); }},
+        {"the game's take-off key", [](TForm1& f) { QTest::keyClick(f.power, Qt::Key_T); }},
         {"a key on Décollage",
          [](TForm1& f) {
              f.comdecoll->setFocus();
