@@ -12,6 +12,7 @@ packages="
     xvfb xauth x11-utils xdotool imagemagick librsvg2-bin
     desktop-file-utils appstream dpkg-dev file lintian man-db
     locales python3
+    clang libclang-rt-dev
 "
 missing=""
 for p in $packages; do

@@ -1,9 +1,14 @@
 #include "app/application.h"
+#include "app/commandline.h"
 #include "app/form1.h"
 #include "app/windowsystem.h"
 #include "flight/fpu.h"
 
 int main(int argc, char** argv) {
+    LaunchOptions options;
+    if (const std::optional<int> status = readCommandLine(argc, argv, options)) {
+        return *status;
+    }
     flight::setupArithmetic();
 
     WindowSystemStart windowSystem;
@@ -15,6 +20,12 @@ int main(int argc, char** argv) {
     JoxApplication::setDesktopFileName(QStringLiteral("org.example.jox"));
 
     TForm1 window;
+    if (!options.recordPath.isEmpty()) {
+        window.startRecording(options.recordPath);
+    }
+    if (!options.replayPath.isEmpty()) {
+        window.startReplay(std::move(options.replay));
+    }
     window.show();
     return app.exec();
 }
