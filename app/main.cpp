@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/form1.h"
+#include "app/shownwhole.h"
 #include "app/windowsystem.h"
 #include "flight/fpu.h"
 
@@ -15,6 +16,6 @@ int main(int argc, char** argv) {
     JoxApplication::setDesktopFileName(QStringLiteral("org.example.jox"));
 
     TForm1 window;
-    window.show();
+    const ShownWhole shown(window);
     return app.exec();
 }
