@@ -2,16 +2,34 @@
 
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsSceneMouseEvent>
 #include <QScreen>
 
 #include "app/placement.h"
 #include "app/screenfit.h"
 
+namespace {
+
+// On a window the release of a button goes where its press went, whether the press was taken
+// or not: the logo acts on the release alone. The scene sends a release only to whoever took
+// the press, so the scaled window takes every press.
+class WindowProxy : public QGraphicsProxyWidget {
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override {
+        QGraphicsProxyWidget::mousePressEvent(event);
+        event->accept();
+    }
+};
+
+}  // namespace
+
 ScaledWindow::ScaledWindow(QWidget& window, double scale) : window_(window) {
     setWindowTitle(window.windowTitle());
     setWindowIcon(window.windowIcon());
     setWindowFlags(window.windowFlags());
-    proxy_ = scene_.addWidget(&window);
+    proxy_ = new WindowProxy;
+    proxy_->setWidget(&window);
+    scene_.addItem(proxy_);
     proxy_->setPos(0, 0);
     scene_.setSceneRect(QRectF(QPointF(0, 0), QSizeF(window.size())));
     setScene(&scene_);
