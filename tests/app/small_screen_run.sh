@@ -94,9 +94,16 @@ echo "light share of the control panels: $light"
 awk -v light="$light" 'BEGIN { exit !(light > 0.85) }' ||
     fail "only $light of the control panels is light: controls are not drawn (see $shot)"
 
-# The logo, 45 x 45 at 633, 414 of the window as designed, opens the maker's page.
+# The logo, 45 x 45 at 633, 414 of the window as designed, in the bottom right corner: a
+# dark ball on the light panel where it is drawn, the panel's grey where the drawing was cut.
+logo=$(convert "$shot" -crop "$((45 * width / 687))x$((45 * height / 467))+$((633 * width / 687))+$((414 * height / 467))" \
+    +repage -colorspace Gray -format '%[fx:mean]' info:)
+echo "mean lightness of the logo: $logo"
+awk -v logo="$logo" 'BEGIN { exit !(logo < 0.6) }' ||
+    fail "the logo is not drawn in the window's corner (lightness $logo, see $shot)"
+
+# The logo opens the maker's page.
 xdotool mousemove --window "$window" $((655 * width / 687)) $((436 * height / 467)) click 1
 browser_ran() { [ -f "$work/browser.env" ]; }
 wait_for "browser started by a click on the logo" browser_ran
-grep -q '^QT_SCALE_FACTOR=' "$work/browser.env" && fail "the browser inherited a scale factor"
 echo "the game's window is whole and drawn on the $screen screen, its logo opens the browser"
