@@ -2,14 +2,15 @@
 # Runs the game on a private X server of the given size, with no window manager, and checks
 # that its window is whole on the screen at the size it should have there, that it is drawn
 # whole (no black holes where controls should be), and that a click on its logo, scaled with
-# the window, still opens the browser.
-# usage: small_screen_run.sh JOX WIDTHxHEIGHT EXPECTED_WIDTHxHEIGHT SCREENSHOT
+# the window, still opens the browser, and that closing the window ends the game with status 0.
+# usage: small_screen_run.sh JOX WM_CLOSE WIDTHxHEIGHT EXPECTED_WIDTHxHEIGHT SCREENSHOT
 # Exits 77 when Xvfb or the X tools are missing.
 set -eu
 jox=$1
-screen=$2
-expected=$3
-shot=$4
+wm_close=$2
+screen=$3
+expected=$4
+shot=$5
 for tool in Xvfb xwininfo xdotool import convert; do
     command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is missing"; exit 77; }
 done
@@ -106,4 +107,13 @@ awk -v logo="$logo" 'BEGIN { exit !(logo < 0.6) }' ||
 xdotool mousemove --window "$window" $((655 * width / 687)) $((436 * height / 467)) click 1
 browser_ran() { [ -f "$work/browser.env" ]; }
 wait_for "browser started by a click on the logo" browser_ran
-echo "the game's window is whole and drawn on the $screen screen, its logo opens the browser"
+
+"$wm_close" "$window" || fail "could not ask the window to close"
+jox_ended() { ! kill -0 "$jox_pid" 2>/dev/null; }
+wait_for "end of $jox after its window was closed" jox_ended
+rc=0
+wait "$jox_pid" || rc=$?
+jox_pid=
+[ "$rc" -eq 0 ] || fail "$jox exited with status $rc after its window was closed"
+echo "the game's window is whole and drawn on the $screen screen, its logo opens the browser,"
+echo "and closing it ends the game"
