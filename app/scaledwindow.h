@@ -13,8 +13,6 @@ public:
     ScaledWindow(QWidget& window, double scale);
     ~ScaledWindow() override;
 
-    double scale() const { return scale_; }
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
