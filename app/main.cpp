@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/form1.h"
+#include "app/shownwhole.h"
 #include "app/windowsystem.h"
 #include "flight/fpu.h"
 
@@ -26,6 +27,6 @@ int main(int argc, char** argv) {
     if (!options.replayPath.isEmpty()) {
         window.startReplay(std::move(options.replay));
     }
-    window.show();
+    const ShownWhole shown(window);
     return app.exec();
 }

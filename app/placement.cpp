@@ -20,6 +20,9 @@ QRect availableArea(const QWidget* window) {
 }
 
 void keepWhole(QWidget* window) {
+    if (window->graphicsProxyWidget()) {
+        return;  // drawn inside another window, which keeps itself whole
+    }
     const QRect area = availableArea(window);
     if (!area.isEmpty()) {
         window->move(placeWithin(window->frameGeometry(), area));

@@ -1,35 +1,35 @@
 // Shows the game's window on the screen the platform gives (see the test's environment) and
-// checks it lands at JOX_EXPECTED_PLACE ("x,y"), wholly on the screen's free area when the
-// window is not larger than that.
+// checks that its frame lands at JOX_EXPECTED_PLACE ("x,y") with the size JOX_EXPECTED_FRAME
+// ("WxH"), wholly on the screen's free area.
 #include <QApplication>
 #include <QScreen>
 
 #include <cstdio>
 
 #include "app/form1.h"
+#include "app/shownwhole.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QList<QByteArray> expected = qgetenv("JOX_EXPECTED_PLACE").split(',');
-    if (expected.size() != 2) {
-        std::fprintf(stderr, "JOX_EXPECTED_PLACE must be x,y\n");
+    const QList<QByteArray> size = qgetenv("JOX_EXPECTED_FRAME").split('x');
+    if (expected.size() != 2 || size.size() != 2) {
+        std::fprintf(stderr, "JOX_EXPECTED_PLACE must be x,y and JOX_EXPECTED_FRAME WxH\n");
         return 2;
     }
     TForm1 window;
-    window.show();
-    const QPoint place = window.frameGeometry().topLeft();
-    const QRect area = window.screen()->availableGeometry();
+    const ShownWhole shown(window);
+    const QRect frame = shown.shown().frameGeometry();
+    const QRect area = shown.shown().screen()->availableGeometry();
     std::printf("screen area %dx%d, window frame %dx%d at %d,%d\n", area.width(), area.height(),
-                window.frameGeometry().width(), window.frameGeometry().height(), place.x(),
-                place.y());
-    if (place != QPoint(expected[0].toInt(), expected[1].toInt())) {
-        std::printf("FAIL: expected the window at %s,%s\n", expected[0].constData(),
-                    expected[1].constData());
+                frame.width(), frame.height(), frame.x(), frame.y());
+    if (frame.topLeft() != QPoint(expected[0].toInt(), expected[1].toInt()) ||
+        frame.size() != QSize(size[0].toInt(), size[1].toInt())) {
+        std::printf("FAIL: expected the window's frame %sx%s at %s,%s\n", size[0].constData(),
+                    size[1].constData(), expected[0].constData(), expected[1].constData());
         return 1;
     }
-    const QSize size = window.frameGeometry().size();
-    if (size.width() <= area.width() && size.height() <= area.height() &&
-        !area.contains(window.frameGeometry())) {
+    if (!area.contains(frame)) {
         std::printf("FAIL: the window is not whole on the screen\n");
         return 1;
     }

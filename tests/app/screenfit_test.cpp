@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "app/screenfit.h"
+
+namespace {
+
+constexpr QSize kWindow{687, 467};
+
+struct Case {
+    const char* what;
+    QSize frame;
+    QSize available;
+    double scale;
+};
+
+// Worked by hand: the larger hundredth at which 687 x 467 plus the frame still fits.
+const Case kCases[] = {
+    {"roomy screen", {0, 0}, {1280, 1024}, 1.0},
+    {"fits exactly, unframed", {0, 0}, {687, 467}, 1.0},
+    {"fits exactly, framed", {10, 30}, {697, 497}, 1.0},
+    {"one pixel too narrow", {0, 0}, {686, 467}, 0.99},
+    {"640 x 480 unframed: 640 / 687 = 0.931", {0, 0}, {640, 480}, 0.93},
+    {"640 x 480 framed: 636 / 687 = 0.925", {4, 4}, {640, 480}, 0.92},
+    {"640 x 480 with a 40-pixel title bar: 440 / 467 = 0.942", {0, 40}, {640, 480}, 0.93},
+    {"a tall panel takes the height: 300 / 467 = 0.642", {0, 0}, {1024, 300}, 0.64},
+    {"scale 2 on 1280 x 960: 640 x 480 to the window", {12, 40}, {640, 480}, 0.91},
+    {"exact hundredth: 0.5 of the window", {0, 0}, {344, 234}, 0.5},
+    {"too small to play: kept at a quarter", {0, 0}, {100, 80}, 0.25},
+    {"frame larger than the screen", {700, 0}, {640, 480}, 0.25},
+    {"no screen known", {0, 0}, {0, 0}, 1.0},
+};
+
+TEST(ScreenFit, ShrinksTheWindowJustEnoughToBeWholeFrameIncluded) {
+    for (const Case& c : kCases) {
+        EXPECT_DOUBLE_EQ(fitScale(kWindow, c.frame, c.available), c.scale) << c.what;
+    }
+}
+
+// At the chosen scale the window, rounded up to whole pixels, fits; a hundredth more would not.
+TEST(ScreenFit, TheScaledWindowFitsAndAHundredthMoreWouldNot) {
+    for (const Case& c : kCases) {
+        const double scale = fitScale(kWindow, c.frame, c.available);
+        if (scale >= 1.0 || scale <= 0.25) {
+            continue;
+        }
+        const QSize at = scaledSize(kWindow, scale) + c.frame;
+        EXPECT_TRUE(at.width() <= c.available.width() && at.height() <= c.available.height())
+            << c.what;
+        const QSize more = scaledSize(kWindow, scale + 0.01) + c.frame;
+        EXPECT_TRUE(more.width() > c.available.width() || more.height() > c.available.height())
+            << c.what;
+    }
+}
+
+struct Size {
+    double scale;
+    QSize expected;
+};
+
+TEST(ScreenFit, ScaledSizeLeavesNoPixelOut) {
+    const Size kSizes[] = {
+        {1.0, {687, 467}},  {0.93, {639, 435}},  // 638.91 x 434.31
+        {0.92, {633, 430}},                      // 632.04 x 429.64
+        {0.5, {344, 234}},                       // 343.5 x 233.5
+        {0.25, {172, 117}},                      // 171.75 x 116.75
+    };
+    for (const Size& s : kSizes) {
+        EXPECT_EQ(scaledSize(kWindow, s.scale), s.expected) << s.scale;
+    }
+}
+
+}  // namespace
