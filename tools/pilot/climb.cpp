@@ -38,6 +38,9 @@ flight::Real thrustOf(Setting s) {
 // Every climb of the family that burns exactly `units` within `ticks` ticks.
 std::vector<TwoBurns> burningExactly(int units, int ticks) {
     std::vector<TwoBurns> out;
+    if (units == 0) {
+        out.push_back(TwoBurns{});  // the climb the take-off's speed alone makes
+    }
     for (Setting first = 0; first < kNoThrust; ++first) {
         const int c1 = unitsOf(first);
         for (int d1 = 1; d1 * c1 <= units && d1 <= ticks; ++d1) {

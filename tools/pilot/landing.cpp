@@ -38,7 +38,12 @@ public:
     BrakingFrom(const Start& from, const Reach& reach, const std::optional<Found>& seed)
         : from_(from), reach_(reach), seed_(seed) {}
 
+    // The flights whose engine comes on after `off` ticks, at `onset`; with no tick left to
+    // burn on, the one flight that falls from there.
     void search(const flight::Flight& onset, int off) {
+        if (ended(onset, off, Branch{off, kEngineOff, 0, kEngineOff})) {
+            return;
+        }
         for (Setting first = kStrongest; first <= kWeakest; ++first) {
             Branch b{off, first, 0, first};
             firstPhase(onset, b);
@@ -195,7 +200,10 @@ std::optional<Found> searchLanding(const Start& from, const Reach& reach, int th
         runJobs(end - begin, threads, [&](std::size_t i) {
             const std::size_t off = begin + i;
             BrakingFrom job(from, reach, s);
-            if (mayBurn(from, static_cast<int>(off)) && !reportsNextTick(fall[off])) {
+            // Past the last tick the engine may burn on, only the free fall all along is left:
+            // it is searched from the free fall's end.
+            if ((mayBurn(from, static_cast<int>(off)) && !reportsNextTick(fall[off])) ||
+                off + 1 == fall.size()) {
                 job.search(fall[off], static_cast<int>(off));
             }
             found[off] = job.best();

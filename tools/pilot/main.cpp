@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <string>
 
@@ -83,6 +84,7 @@ bool writeFile(const std::string& path, Write write) {
 void report(const pilot::Best& best) {
     const pilot::Outcome& l = best.landing.outcome;
     const pilot::Outcome& c = best.climb.outcome;
+    std::cout << std::fixed << std::setprecision(2);
     std::cout << "landing: " << l.fuel << " units of fuel left, touchdown at " << l.speed
               << " m/s, report on tick " << l.ticks << "; no soft landing can leave more than "
               << 2000 - best.landingBound << "\n"

@@ -27,9 +27,9 @@ void describeLanding(FlightFile& file, const Best& best) {
         "The soft landing that leaves the most fuel, found by jox-pilot on the game's "
         "rules:");
     file.comment("touchdown at " + twoDecimals(o.speed) + " m/s on tick " +
-                 std::to_string(o.ticks) + " with " + std::to_string(o.fuel) +
-                 " units of fuel left; no landing can leave more than " +
-                 std::to_string(kFullTank - best.landingBound) + ".");
+                 std::to_string(o.ticks) + ", " + std::to_string(o.fuel) +
+                 " units of fuel left (no landing can leave more than " +
+                 std::to_string(kFullTank - best.landingBound) + ").");
 }
 
 }  // namespace
@@ -70,10 +70,11 @@ void writeLandingAndClimb(std::ostream& out, const Best& best) {
     FlightFile file(out);
     describeLanding(file, best);
     const Outcome& o = best.climb.outcome;
-    file.comment("then the climb that leaves the most of the rest: the rescue on tick " +
-                 std::to_string(o.ticks) + " of the climb with " + std::to_string(o.fuel) +
-                 " units left; no climb from that touchdown can leave more than " +
-                 std::to_string(best.landing.outcome.fuel - best.climbBound) + ".");
+    file.comment("Then the climb that leaves the most of the rest: the rescue on tick " +
+                 std::to_string(o.ticks) + " of the climb,");
+    file.comment(std::to_string(o.fuel) + " units left (no climb from that touchdown can " +
+                 "leave more than " + std::to_string(best.landing.outcome.fuel - best.climbBound) +
+                 ").");
     file.descent(best.landing.plan);
     file.climb(best.climb.plan);
 }
