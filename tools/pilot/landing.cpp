@@ -54,18 +54,16 @@ public:
     const Effort& effort() const { return effort_; }
 
 private:
+    // `first` tick after tick; before each, every change to a second position branches off.
     void firstPhase(flight::Flight game, Branch b) {
         int flown = b.off;
-        while (!ended(game, flown, b)) {
+        while (!ended(game, flown, b) && !hopeless(game, flown)) {
             if (b.firstTicks > 0) {
                 for (Setting second = kStrongest; second <= kWeakest; ++second) {
                     if (second != b.first) {
                         secondPhase(game, flown, Branch{b.off, b.first, b.firstTicks, second});
                     }
                 }
-            }
-            if (hopeless(game, flown)) {
-                return;
             }
             applyDescentSetting(game, b.first);
             game.Timer1Timer();
@@ -75,15 +73,13 @@ private:
         }
     }
 
+    // `second` from a state the first phase found neither ended nor hopeless.
     void secondPhase(flight::Flight game, int flown, const Branch& b) {
-        while (!ended(game, flown, b)) {
-            if (hopeless(game, flown)) {
-                return;
-            }
+        do {
             applyDescentSetting(game, b.second);
             game.Timer1Timer();
             ++flown;
-        }
+        } while (!ended(game, flown, b) && !hopeless(game, flown));
     }
 
     // At the ground or past the ticks the engine may burn on: the rest of the flight is fixed,

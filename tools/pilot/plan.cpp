@@ -9,7 +9,17 @@ constexpr int kGroundLine = 400;
 
 // A plan can never make a flight endless: past its end the engine is off and the pull grows,
 // and a climb without thrust falls back. The cap guards against a rule change all the same.
-constexpr int kTickCap = 1000000;
+constexpr std::size_t kTickCap = 1000000;
+
+// What the panel and the flight say once a plan has flown `ticks` ticks.
+Outcome outcomeOf(const flight::Flight& game, int ticks) {
+    Outcome out;
+    out.report = game.board().rapport;
+    out.fuel = game.board().fuel;
+    out.speed = game.vars().vitesse;
+    out.ticks = ticks;
+    return out;
+}
 
 }  // namespace
 
@@ -27,32 +37,22 @@ bool reportsNextTick(const flight::Flight& game) {
 }
 
 Outcome flyDescent(flight::Flight& game, const Plan& plan) {
-    Outcome out;
-    while (game.board().timer1 && out.ticks < kTickCap) {
+    std::size_t i = 0;
+    for (; game.board().timer1 && i < kTickCap; ++i) {
         const bool reporting = reportsNextTick(game);
-        const std::size_t i = static_cast<std::size_t>(out.ticks);
         applyDescentSetting(game, reporting || i >= plan.size() ? kEngineOff : plan[i]);
         game.Timer1Timer();
-        ++out.ticks;
     }
-    out.report = game.board().rapport;
-    out.fuel = game.board().fuel;
-    out.speed = game.vars().vitesse;
-    return out;
+    return outcomeOf(game, static_cast<int>(i));
 }
 
 Outcome flyClimb(flight::Flight& game, const Plan& plan) {
-    Outcome out;
-    while (game.board().timer4 && out.ticks < kTickCap) {
-        const std::size_t i = static_cast<std::size_t>(out.ticks);
+    std::size_t i = 0;
+    for (; game.board().timer4 && i < kTickCap; ++i) {
         game.moveSlider(i < plan.size() ? plan[i] : kNoThrust);
         game.Timer4Timer();
-        ++out.ticks;
     }
-    out.report = game.board().rapport;
-    out.fuel = game.board().fuel;
-    out.speed = game.vars().vitesse;
-    return out;
+    return outcomeOf(game, static_cast<int>(i));
 }
 
 bool betterLanding(const Outcome& a, const Outcome& b) {
