@@ -34,7 +34,8 @@ void everyFlight(const flight::Flight& game, int left, Plan& plan,
 
 }  // namespace
 
-std::optional<Found> bestLandingByBruteForce(const pilot::Start& from, long long& tried) {
+std::optional<Found> bestLandingByBruteForce(const pilot::Start& from, long long& tried,
+                                             std::vector<Outcome>& all) {
     std::optional<Found> best;
     Plan plan;
     everyFlight(
@@ -51,15 +52,19 @@ std::optional<Found> bestLandingByBruteForce(const pilot::Start& from, long long
             Outcome out = pilot::flyDescent(rest, Plan{});
             out.ticks += static_cast<int>(p.size());
             ++tried;
-            if (out.report == flight::reports::kSuccess &&
-                (!best || pilot::betterLanding(out, best->outcome))) {
+            if (out.report != flight::reports::kSuccess) {
+                return;
+            }
+            all.push_back(out);
+            if (!best || pilot::betterLanding(out, best->outcome)) {
                 best = Found{p, out};
             }
         });
     return best;
 }
 
-std::optional<Found> bestClimbByBruteForce(const pilot::Start& from, long long& tried) {
+std::optional<Found> bestClimbByBruteForce(const pilot::Start& from, long long& tried,
+                                           std::vector<Outcome>& all) {
     std::optional<Found> best;
     Plan plan;
     everyFlight(
@@ -74,8 +79,11 @@ std::optional<Found> bestClimbByBruteForce(const pilot::Start& from, long long& 
             Outcome out = pilot::flyClimb(rest, Plan{});
             out.ticks += static_cast<int>(p.size());
             ++tried;
-            if (out.report == flight::reports::kRescue &&
-                (!best || pilot::betterClimb(out, best->outcome))) {
+            if (out.report != flight::reports::kRescue) {
+                return;
+            }
+            all.push_back(out);
+            if (!best || pilot::betterClimb(out, best->outcome)) {
                 best = Found{p, out};
             }
         });

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <vector>
 
 #include "flight/flight.h"
 #include "flight/fpu.h"
@@ -34,6 +36,10 @@ struct LandingCase {
     int window;
     bool lands;  // whether any flight of the window lands softly
 };
+
+void PrintTo(const LandingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 Start descentOf(const LandingCase& c) {
     flight::setupArithmetic();
@@ -65,7 +71,8 @@ class SmallLanding : public testing::TestWithParam<LandingCase> {};
 TEST_P(SmallLanding, SearchFindsTheBestOfEveryFlight) {
     const Start s = descentOf(GetParam());
     long long tried = 0;
-    const std::optional<Found> expected = jox_test::bestLandingByBruteForce(s, tried);
+    std::vector<pilot::Outcome> all;
+    const std::optional<Found> expected = jox_test::bestLandingByBruteForce(s, tried, all);
     ASSERT_EQ(expected.has_value(), GetParam().lands);
 
     Effort effort;
@@ -89,6 +96,21 @@ TEST_P(SmallLanding, SearchFindsTheBestOfEveryFlight) {
     const int least = reach().leastToLand(pilot::pointOf(s.game, s.tick), fuel);
     EXPECT_GE(least, 0);
     EXPECT_LE(least, fuel - expected->outcome.fuel);
+}
+
+// The bound may only rule out what no flight does: every soft landing of the window, with
+// the fuel it burnt, must be called possible.
+TEST_P(SmallLanding, BoundAllowsEverySoftLanding) {
+    const Start s = descentOf(GetParam());
+    long long tried = 0;
+    std::vector<pilot::Outcome> all;
+    jox_test::bestLandingByBruteForce(s, tried, all);
+    const pilot::Point start = pilot::pointOf(s.game, s.tick);
+    for (const pilot::Outcome& o : all) {
+        EXPECT_TRUE(reach().canLand(start, s.game.board().fuel - o.fuel))
+            << "a landing at " << o.speed << " m/s leaving " << o.fuel;
+    }
+    EXPECT_EQ(all.empty(), !GetParam().lands);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,6 +146,10 @@ struct ClimbCase {
     bool rescued;  // whether any climb of the window reaches the zone
 };
 
+void PrintTo(const ClimbCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 Start climbOf(const ClimbCase& c) {
     flight::setupArithmetic();
     Start s;
@@ -152,7 +178,8 @@ class SmallClimb : public testing::TestWithParam<ClimbCase> {};
 TEST_P(SmallClimb, SearchFindsTheBestOfEveryClimb) {
     const Start s = climbOf(GetParam());
     long long tried = 0;
-    const std::optional<Found> expected = jox_test::bestClimbByBruteForce(s, tried);
+    std::vector<pilot::Outcome> all;
+    const std::optional<Found> expected = jox_test::bestClimbByBruteForce(s, tried, all);
     ASSERT_EQ(expected.has_value(), GetParam().rescued);
 
     Effort effort;
@@ -175,6 +202,19 @@ TEST_P(SmallClimb, SearchFindsTheBestOfEveryClimb) {
 
     EXPECT_GE(least, 0);
     EXPECT_LE(least, s.game.board().fuel - expected->outcome.fuel);
+}
+
+TEST_P(SmallClimb, BoundAllowsEveryRescue) {
+    const Start s = climbOf(GetParam());
+    long long tried = 0;
+    std::vector<pilot::Outcome> all;
+    jox_test::bestClimbByBruteForce(s, tried, all);
+    const pilot::Point start = pilot::pointOf(s.game, s.tick);
+    for (const pilot::Outcome& o : all) {
+        EXPECT_TRUE(reach().canMeet(start, s.game.board().fuel - o.fuel))
+            << "a rescue on tick " << o.ticks << " leaving " << o.fuel;
+    }
+    EXPECT_EQ(all.empty(), !GetParam().rescued);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SmallClimb,
