@@ -21,6 +21,7 @@ constexpr const char* kUsage =
     "leaves the most of the rest, and prints what they leave.\n"
     "  --landing FILE  writes the landing as a flight file (replay script)\n"
     "  --climb FILE    writes the landing, the take-off and the climb as one flight file\n"
+    "                  (given the same FILE as --landing, that one file)\n"
     "  --threads N     searches on N threads (1 to 256; default: one a core)\n";
 
 struct Options {
@@ -67,19 +68,27 @@ bool parse(int argc, char** argv, Options& o) {
     return true;
 }
 
-template <typename Write>
-bool writeFile(const std::string& path, Write write) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) {
-        write(file);
+// A flight file, opened before the search so that a path it cannot write fails at once.
+struct Output {
+    std::string path;
+    std::ofstream file;
+
+    bool open() {
+        file.open(path, std::ios::binary | std::ios::trunc);
+        return check();
+    }
+    bool close() {
         file.close();
+        return check();
     }
-    if (!file) {
-        std::cerr << "jox-pilot: cannot write '" << path << "': " << std::strerror(errno) << '\n';
-        return false;
+    bool check() {
+        if (!file) {
+            std::cerr << "jox-pilot: cannot write '" << path << "': " << std::strerror(errno)
+                      << '\n';
+        }
+        return static_cast<bool>(file);
     }
-    return true;
-}
+};
 
 void report(const pilot::Best& best) {
     const pilot::Outcome& l = best.landing.outcome;
@@ -106,20 +115,32 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, options)) {
         return 2;
     }
+    // The whole flight holds the landing: one path for both writes it once.
+    if (options.landing == options.climb) {
+        options.landing.clear();
+    }
+    Output landing{options.landing, {}};
+    Output climb{options.climb, {}};
+    if ((!landing.path.empty() && !landing.open()) || (!climb.path.empty() && !climb.open())) {
+        return 1;
+    }
     const std::optional<pilot::Best> best = pilot::findBest(options.threads);
     if (!best) {
         std::cerr << "jox-pilot: the rules allow no soft landing followed by a rescue\n";
         return 1;
     }
     report(*best);
-    if (!options.landing.empty() &&
-        !writeFile(options.landing, [&](std::ostream& o) { pilot::writeLanding(o, *best); })) {
-        return 1;
+    if (!landing.path.empty()) {
+        pilot::writeLanding(landing.file, *best);
+        if (!landing.close()) {
+            return 1;
+        }
     }
-    if (!options.climb.empty() && !writeFile(options.climb, [&](std::ostream& o) {
-            pilot::writeLandingAndClimb(o, *best);
-        })) {
-        return 1;
+    if (!climb.path.empty()) {
+        pilot::writeLandingAndClimb(climb.file, *best);
+        if (!climb.close()) {
+            return 1;
+        }
     }
     return 0;
 }
