@@ -2,8 +2,10 @@
 
 #include <QApplication>
 
-// The application object. Anything that escapes an event handler outside the game's own
-// handlers is caught here too, shown, and the event loop goes on.
+// The application object. The game's handlers carry their own guard; this net is for what
+// lies outside them: an error escaping the toolkit's own event code (a widget's paint, a key
+// the slider handles, an allocation that fails in either) would otherwise unwind through the
+// event loop and end the program. It is shown instead, and the event loop goes on.
 class JoxApplication : public QApplication {
 public:
     JoxApplication(int& argc, char** argv);

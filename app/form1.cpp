@@ -30,15 +30,18 @@ const QColor kGreen(0, 128, 0);
 const QColor kLime(0, 255, 0);
 const QColor kAqua(0, 255, 255);
 
+namespace layout = flight::layout;
+
 template <typename W>
-W* place(W* widget, const char* name, int left, int top, int width, int height) {
+W* place(W* widget, const char* name, const layout::Box& box) {
     widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(left, top, width, height);
+    widget->setGeometry(box.left, box.top, box.width, box.height);
     return widget;
 }
 
-ShapeControl* shape(QWidget* parent, const char* name, ShapeControl::Kind kind, QRect box) {
-    return place(new ShapeControl(kind, parent), name, box.x(), box.y(), box.width(), box.height());
+ShapeControl* shape(QWidget* parent, const char* name, ShapeControl::Kind kind,
+                    const layout::Box& box) {
+    return place(new ShapeControl(kind, parent), name, box);
 }
 
 void setTextColor(QWidget* widget, const QColor& color) {
@@ -49,8 +52,8 @@ void setTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& text, QRect box) {
-    QLabel* l = place(new QLabel(text, parent), name, box.x(), box.y(), box.width(), box.height());
+QLabel* label(QWidget* parent, const char* name, const QString& text, const layout::Box& box) {
+    QLabel* l = place(new QLabel(text, parent), name, box);
     // Labels fill their rectangle with the parent's colour.
     l->setAutoFillBackground(true);
     return l;
@@ -73,8 +76,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(687, 467);
-    move(256, 145);
+    setFixedSize(layout::Form1.width, layout::Form1.height);
+    move(layout::Form1.left, layout::Form1.top);
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
@@ -103,84 +106,84 @@ void TForm1::buildScene() {
     using P = ShapeControl::Pen;
     using F = ShapeControl::Fill;
 
-    Shape1 = shape(this, "Shape1", K::Rectangle, {312, 7, 66, 440});
+    Shape1 = shape(this, "Shape1", K::Rectangle, layout::Shape1);
     Shape1->setPen(P::Solid, Qt::black);
     Shape1->setFill(F::Solid, Qt::black);
 
-    picred = place(new PaintBox(this), "picred", 311, 6, 68, 440);
+    picred = place(new PaintBox(this), "picred", layout::picred);
     picred->setColor(Qt::white);
 
-    pic = place(new PaintBox(this), "pic", 6, 7, 290, 440);
+    pic = place(new PaintBox(this), "pic", layout::pic);
     pic->setColor(palette().color(QPalette::Window));
     // The scene's handler fills the whole box, so the window need not paint below it when the
     // craft moves over it.
     pic->setAttribute(Qt::WA_OpaquePaintEvent);
-    pic->setPaintHandler([this](QPainter& painter) {
-        runHandler(QStringLiteral("onpicpaint"), [&] { onpicpaint(painter); });
-    });
+    pic->setPaintHandler(
+        [this](QPainter& painter) { runHandler("onpicpaint", [&] { onpicpaint(painter); }); });
 
-    flam1 = shape(this, "flam1", K::Ellipse, {134, 45, 9, 27});
+    flam1 = shape(this, "flam1", K::Ellipse, layout::flam1);
     flam1->setPen(P::None, Qt::black);
     flam1->setFill(F::Solid, kAqua);
 
-    jox = place(new ImageControl(this), "jox", 108, 14, 54, 43);
+    jox = place(new ImageControl(this), "jox", layout::jox);
 
-    Shape2 = shape(this, "Shape2", K::Rectangle, {344, 9, 1, 439});
+    Shape2 = shape(this, "Shape2", K::Rectangle, layout::Shape2);
     Shape2->setPen(P::Dotted, kLime);
     Shape2->setFill(F::None, kLime);
 
-    lux = shape(this, "lux", K::Circle, {144, 9, 5, 5});
+    lux = shape(this, "lux", K::Circle, layout::lux);
     lux->setPen(P::Solid, Qt::black);
     lux->setFill(F::Solid, Qt::red);
 
-    nuagepic = place(new ImageControl(this), "nuagepic", 103, 419, 80, 28);
-    Image1 = place(new ImageControl(this), "Image1", 633, 414, 45, 45);
+    nuagepic = place(new ImageControl(this), "nuagepic", layout::nuagepic);
+    Image1 = place(new ImageControl(this), "Image1", layout::Image1);
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->setToolTip(QString::fromLatin1(ambient::kMakerAddress));
-    base = place(new ImageControl(this), "base", 108, 425, 63, 18);
-    module = place(new ImageControl(this), "module", 108, 401, 54, 43);
+    base = place(new ImageControl(this), "base", layout::base);
+    module = place(new ImageControl(this), "module", layout::module);
 
-    limite = shape(this, "limite", K::Rectangle, {311, 6, 68, 98});
+    limite = shape(this, "limite", K::Rectangle, layout::limite);
     limite->setPen(P::Dotted, kGreen);
     limite->setFill(F::BackwardDiagonal, kGreen);
 
-    Shape3 = shape(this, "Shape3", K::Rectangle, {311, 362, 68, 1});
+    Shape3 = shape(this, "Shape3", K::Rectangle, layout::Shape3);
     Shape3->setPen(P::Dotted, kGreen);
     Shape3->setFill(F::None, kGreen);
 }
 
 void TForm1::buildControlsPanel() {
-    Panel1 = place(new BevelPanel(this), "Panel1", 392, 6, 286, 211);
+    Panel1 = place(new BevelPanel(this), "Panel1", layout::Panel1);
 
-    Label1 = place(new ReadoutLabel(QStringLiteral("V"), Panel1), "Label1", 177, 68, 13, 24);
+    Label1 = place(new ReadoutLabel(QStringLiteral("V"), Panel1), "Label1", layout::Label1);
     Label1->setAutoFillBackground(true);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(gameFont(19));
     Label1->adjustSize();
 
-    mot = place(new QToolButton(Panel1), "mot", 37, 50, 55, 53);
+    mot = place(new QToolButton(Panel1), "mot", layout::mot);
     mot->setText(QStringLiteral("Motor"));
     mot->setCheckable(true);
     mot->setFocusPolicy(Qt::NoFocus);
     mot->setFont(gameFont(16, true));
     setTextColor(mot, Qt::red);
 
-    gauge = place(new NeedleGauge(Panel1), "gauge", 15, 149, 91, 42);
+    gauge = place(new NeedleGauge(Panel1), "gauge", layout::gauge);
     gauge->setBackColor(palette().color(QPalette::Button));
     gauge->setForeColor(kNavy);
     gauge->setDialColor(Qt::yellow);
     gauge->setFont(gameFont(11));
-    gauge->setValue(flight::layout::kFuelMax);
+    gauge->setRange(0, layout::kFuelMax);
+    gauge->setValue(layout::kFuelMax);
 
-    Label2 = label(Panel1, "Label2", QStringLiteral("Power"), {130, 139, 30, 13});
-    Label3 = label(Panel1, "Label3", QStringLiteral("Full"), {94, 195, 16, 13});
-    Label4 = label(Panel1, "Label4", QStringLiteral("Empty"), {6, 194, 29, 13});
+    Label2 = label(Panel1, "Label2", QStringLiteral("Power"), layout::Label2);
+    Label3 = label(Panel1, "Label3", QStringLiteral("Full"), layout::Label3);
+    Label4 = label(Panel1, "Label4", QStringLiteral("Empty"), layout::Label4);
     for (QLabel* caption : {Label2, Label3, Label4}) {
         fitCaption(caption);
     }
 
-    power = place(new QSlider(Qt::Vertical, Panel1), "power", 124, 25, 47, 115);
-    power->setRange(flight::layout::kSliderMin, flight::layout::kSliderMax);
+    power = place(new QSlider(Qt::Vertical, Panel1), "power", layout::power);
+    power->setRange(layout::kSliderMin, layout::kSliderMax);
     power->setSingleStep(1);
     power->setPageStep(2);
     power->setTickPosition(QSlider::TicksBothSides);
@@ -189,31 +192,31 @@ void TForm1::buildControlsPanel() {
     // they point.
     power->setInvertedAppearance(true);
     power->setInvertedControls(true);
-    power->setValue(flight::layout::kSliderStart);
+    power->setValue(layout::kSliderStart);
     power->setFocusPolicy(Qt::StrongFocus);
 
-    comnew = place(new QPushButton(QStringLiteral("New"), Panel1), "comnew", 216, 174, 50, 24);
+    comnew = place(new QPushButton(QStringLiteral("New"), Panel1), "comnew", layout::comnew);
     comnew->setAutoDefault(true);
 }
 
 void TForm1::buildReportPanel() {
-    Panel2 = place(new BevelPanel(this), "Panel2", 392, 224, 286, 181);
+    Panel2 = place(new BevelPanel(this), "Panel2", layout::Panel2);
 
-    rapport = label(Panel2, "rapport", QString(), {16, 59, 254, 83});
+    rapport = label(Panel2, "rapport", QString(), layout::rapport);
     rapport->setWordWrap(true);
     rapport->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rapport->setFont(gameFont(16));
     setTextColor(rapport, Qt::red);
 
     StaticText1 =
-        label(Panel2, "StaticText1", QStringLiteral("Rapport d'alunissage"), {48, 7, 203, 24});
+        label(Panel2, "StaticText1", QStringLiteral("Rapport d'alunissage"), layout::StaticText1);
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StaticText1->setLineWidth(1);
     StaticText1->setFont(gameFont(16));
 
     comdecoll =
-        place(new QPushButton(QStringLiteral("Décollage"), Panel2), "comdecoll", 94, 147, 94, 26);
+        place(new QPushButton(QStringLiteral("Décollage"), Panel2), "comdecoll", layout::comdecoll);
     comdecoll->setAutoDefault(true);
     comdecoll->setFont(gameFont(16, true));
     setTextColor(comdecoll, Qt::red);
@@ -232,36 +235,22 @@ void TForm1::buildTimers() {
     Timer2->start();
 }
 
+// One road per event: each signal goes straight to the handler of the game's name.
 void TForm1::bindHandlers() {
-    // The timers already run through the error guard; the handler then mirrors.
-    Timer1->setHandler([this] { Timer1Timer(); });
-    Timer2->setHandler([this] { Timer2Timer(); });
-    Timer3->setHandler([this] { Timer3Timer(); });
-    Timer4->setHandler([this] { Timer4Timer(); });
-    connect(Image1, &ImageControl::clicked, this,
-            [this] { runHandler(QStringLiteral("ontroskclick"), [this] { ontroskclick(); }); });
-    connect(power, &QSlider::valueChanged, this, [this](int position) {
-        handle("onpowchange", [this, position] { flight_.moveSlider(position); });
-    });
-    connect(mot, &QToolButton::toggled, this,
-            [this](bool down) { handle("mot", [this, down] { flight_.setEngine(down); }); });
-    connect(comnew, &QPushButton::clicked, this,
-            [this] { handle("comnewClick", [this] { flight_.comnewClick(); }); });
-    connect(comdecoll, &QPushButton::clicked, this,
-            [this] { handle("comdecollClick", [this] { flight_.comdecollClick(); }); });
-}
-
-template <typename Fn>
-void TForm1::handle(const char* name, Fn&& fn) {
-    runHandler(QLatin1String(name), [this, &fn] {
-        fn();
-        mirror();
-    });
+    connect(Timer1, &GameTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer2, &GameTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(Timer3, &GameTimer::timeout, this, &TForm1::Timer3Timer);
+    connect(Timer4, &GameTimer::timeout, this, &TForm1::Timer4Timer);
+    connect(Image1, &ImageControl::clicked, this, &TForm1::ontroskclick);
+    connect(power, &QSlider::valueChanged, this, &TForm1::onpowchange);
+    connect(mot, &QToolButton::toggled, this, &TForm1::motClick);
+    connect(comnew, &QPushButton::clicked, this, &TForm1::comnewClick);
+    connect(comdecoll, &QPushButton::clicked, this, &TForm1::comdecollClick);
 }
 
 void TForm1::FormCreate() {
-    handle("FormCreate", [this] {
-        flight_.FormCreate();
+    runHandler("FormCreate", [this] {
+        mirror(flight_.FormCreate());
         drawFixedPictures();
     });
 }
@@ -276,37 +265,41 @@ void TForm1::drawFixedPictures() {
 }
 
 void TForm1::onpowchange() {
-    handle("onpowchange", [this] { flight_.moveSlider(power->value()); });
+    runHandler("onpowchange", [this] { mirror(flight_.moveSlider(power->value())); });
+}
+
+void TForm1::motClick() {
+    runHandler("motClick", [this] { mirror(flight_.setEngine(mot->isChecked())); });
 }
 
 void TForm1::comnewClick() {
-    comnew->click();
+    runHandler("comnewClick", [this] { mirror(flight_.comnewClick()); });
 }
 
 void TForm1::comdecollClick() {
-    if (comdecoll->isVisible()) {
-        comdecoll->click();
-    }
+    runHandler("comdecollClick", [this] { mirror(flight_.comdecollClick()); });
 }
 
 void TForm1::Timer1Timer() {
-    handle("Timer1Timer", [this] { flight_.Timer1Timer(); });
+    runHandler("Timer1Timer", [this] { mirror(flight_.Timer1Timer()); });
 }
 
 void TForm1::Timer2Timer() {
-    handle("Timer2Timer", [this] { flight_.Timer2Timer(); });
+    runHandler("Timer2Timer", [this] { mirror(flight_.Timer2Timer()); });
 }
 
 void TForm1::Timer3Timer() {
-    handle("Timer3Timer", [this] { flight_.Timer3Timer(); });
+    runHandler("Timer3Timer", [this] { mirror(flight_.Timer3Timer()); });
 }
 
 void TForm1::Timer4Timer() {
-    handle("Timer4Timer", [this] { flight_.Timer4Timer(); });
+    runHandler("Timer4Timer", [this] { mirror(flight_.Timer4Timer()); });
 }
 
 void TForm1::ontroskclick() {
-    ambient::openurl(QString::fromLatin1(ambient::kMakerAddress));
+    // What the browser makes of the address is its own affair: the result is not looked at.
+    runHandler("ontroskclick",
+               [] { ambient::openurl(QString::fromLatin1(ambient::kMakerAddress)); });
 }
 
 void TForm1::onpicpaint(QPainter& painter) {
@@ -327,6 +320,5 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::readDecimalSeparator() {
-    regionalDecimalSeparator = decimalSeparatorOf(locale());
-    flight_.setDecimalSeparator(regionalDecimalSeparator);
+    flight_.setDecimalSeparator(decimalSeparatorOf(locale()));
 }

@@ -2,7 +2,6 @@
 
 #include <QPixmap>
 #include <QWidget>
-#include <cstdint>
 
 #include "flight/flight.h"
 
@@ -17,8 +16,9 @@ class QSlider;
 class QToolButton;
 class ShapeControl;
 
-// The game's one window. It holds every control, binds them to the handlers, and after every
-// handler mirrors the flight's board onto its widgets; the rules themselves are the flight's.
+// The game's one window. It holds every control and binds each event to the handler of the
+// game's name, which runs the flight's handler and shows what that step changed; the rules
+// themselves are the flight's.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -27,11 +27,13 @@ public:
 
     const flight::Flight& flight() const { return flight_; }
 
-    // The handlers, under the names the game's design gives them.
+    // The handlers, under the names the game's design gives them; each is the one guarded
+    // call its event makes.
     void FormCreate();
     void onpicpaint(QPainter& painter);
     void ontroskclick();
     void onpowchange();
+    void motClick();
     void comnewClick();
     void comdecollClick();
     void Timer1Timer();
@@ -48,16 +50,13 @@ private:
     void buildReportPanel();
     void buildTimers();
     void bindHandlers();
-    void applyFonts();
 
-    // Runs a handler through the error guard, then shows what it changed.
-    template <typename Fn>
-    void handle(const char* name, Fn&& fn);
-    void mirror();
-    void mirrorPictures();
-    void drawFixedPictures();
-    void mirrorTrail();
+    // Shows on the widgets what one of the flight's handlers did.
+    void mirror(const flight::Events& step);
+    void mirrorPictures(const flight::Events& step);
+    void mirrorTrail(const flight::Events& step);
     void mirrorTimers();
+    void drawFixedPictures();
     void readDecimalSeparator();
 
     flight::Flight flight_;
@@ -97,12 +96,6 @@ public:
 
 private:
     QPixmap lune_;
-    bool picPaintedOnce_ = false;
-    int joxShows_ = -1;  // the picture drawn into jox, as a flight::Picture, -1 for none
-    bool moduleShows_ = false;
-    bool baseShows_ = false;
-    std::uint64_t trailWipes_ = 0;
-    std::uint64_t trailDots_ = 0;
 };
 
 // The window, reachable from the moment its construction begins.

@@ -3,8 +3,6 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 
-#include "app/handlerguard.h"
-
 // Off unless asked for (QT_LOGGING_RULES="jox.ticks.debug=true"): one line a tick, so that
 // the game's pace can be measured from outside.
 Q_LOGGING_CATEGORY(lcTicks, "jox.ticks", QtWarningMsg)
@@ -39,7 +37,20 @@ void GameTimer::stop() {
     wake_.stop();
 }
 
+void GameTimer::hold() {
+    schedule_.hold(monotonicNowNs());
+    wake_.stop();
+}
+
+void GameTimer::release() {
+    schedule_.release(monotonicNowNs());
+    arm();
+}
+
 void GameTimer::arm() {
+    if (!schedule_.running() || schedule_.held()) {
+        return;
+    }
     const std::int64_t left = schedule_.deadline() - monotonicNowNs();
     // Round up: waking a little late keeps the grid, waking early only costs another wait.
     const int ms = left <= 0 ? 0 : static_cast<int>((left + 999'999) / 1'000'000);
@@ -47,24 +58,16 @@ void GameTimer::arm() {
 }
 
 void GameTimer::onWake() {
-    if (!schedule_.running()) {
-        return;
-    }
     if (schedule_.takeDue(monotonicNowNs())) {
         deliverTick();
     }
-    if (schedule_.running()) {
-        arm();
-    }
+    arm();
 }
 
 void GameTimer::deliverTick() {
     if (!schedule_.running()) {
         return;
     }
-    ++delivered_;
     qCDebug(lcTicks, "%s %lld", qPrintable(objectName()), static_cast<long long>(monotonicNowNs()));
-    if (handler_) {
-        runHandler(objectName(), handler_);
-    }
+    emit timeout();
 }

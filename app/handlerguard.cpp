@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <exception>
 
 void reportError(const QString& text) {
     static QPointer<QMessageBox> shown;
@@ -20,12 +19,7 @@ void reportError(const QString& text) {
     shown = box;
 }
 
-void runHandler(const QString& name, const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        reportError(QStringLiteral("%1: %2").arg(name, QString::fromUtf8(e.what())));
-    } catch (...) {
-        reportError(QStringLiteral("%1: unexpected error").arg(name));
-    }
+void reportHandlerError(const char* name, const char* what) {
+    const QString cause = what ? QString::fromUtf8(what) : QStringLiteral("unexpected error");
+    reportError(QStringLiteral("%1: %2").arg(QString::fromUtf8(name), cause));
 }

@@ -1,13 +1,9 @@
-#include <QLocale>
-
 #include "app/application.h"
 #include "app/form1.h"
-#include "app/regional.h"
 #include "flight/fpu.h"
 
 int main(int argc, char** argv) {
     flight::setupArithmetic();
-    regionalDecimalSeparator = decimalSeparatorOf(QLocale::system());
 
     // A tick repaints a few hundred pixels. Through X11 shared memory, every repaint first waits
     // for the server to let go of the segment, and the server's completion event wakes the

@@ -1,5 +1,6 @@
-// Shows the flight's board on the window's widgets. Only what changed is touched, so a tick
-// repaints just the pieces that moved.
+// Shows on the widgets what a handler of the flight did in its step. Only the controls the
+// step wrote are touched, and of those only what differs, so a tick repaints just the pieces
+// that moved.
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,10 +18,11 @@
 
 namespace {
 
-void moveTop(QWidget* widget, int top) {
+void place(QWidget* widget, int top, bool visible) {
     if (widget->y() != top) {
         widget->move(widget->x(), top);
     }
+    widget->setVisible(visible);
 }
 
 void runIf(GameTimer* timer, bool running) {
@@ -33,81 +35,85 @@ void runIf(GameTimer* timer, bool running) {
 
 }  // namespace
 
-void TForm1::mirror() {
-    const flight::Board& b = flight_.board();
+void TForm1::mirror(const flight::Events& step) {
+    using namespace flight;
+    const Board& b = flight_.board();
 
-    mirrorPictures();
-    moveTop(jox, b.joxTop);
-    jox->setVisible(b.joxVisible);
-    moveTop(module, b.moduleTop);
-    module->setVisible(b.moduleVisible);
-    base->setVisible(b.baseVisible);
-    moveTop(flam1, b.flam1Top);
-    flam1->setVisible(b.flam1Visible);
-    moveTop(lux, b.luxTop);
-    lux->setVisible(b.luxVisible);
-    nuagepic->setVisible(b.nuageVisible);
-    if (limite->height() != b.limiteHeight) {
+    mirrorPictures(step);
+    if (step.wrote(kJox)) {
+        place(jox, b.joxTop, b.joxVisible);
+    }
+    if (step.wrote(kModule)) {
+        place(module, b.moduleTop, b.moduleVisible);
+    }
+    if (step.wrote(kBase)) {
+        base->setVisible(b.baseVisible);
+    }
+    if (step.wrote(kFlam1)) {
+        place(flam1, b.flam1Top, b.flam1Visible);
+    }
+    if (step.wrote(kLux)) {
+        place(lux, b.luxTop, b.luxVisible);
+    }
+    if (step.wrote(kNuage)) {
+        nuagepic->setVisible(b.nuageVisible);
+    }
+    if (step.wrote(kLimite) && limite->height() != b.limiteHeight) {
         limite->resize(limite->width(), b.limiteHeight);
     }
-
-    gauge->setValue(b.fuel);
-    gauge->setDialColor(b.dial == flight::Dial::Red ? Qt::red : Qt::yellow);
-    if (power->value() != b.slider) {
+    if (step.wrote(kGauge)) {
+        gauge->setValue(b.fuel);
+        gauge->setDialColor(b.dial == Dial::Red ? Qt::red : Qt::yellow);
+    }
+    if (step.wrote(kPower) && power->value() != b.slider) {
         const QSignalBlocker quiet(power);  // the flight has run onpowchange already
         power->setValue(b.slider);
     }
-    if (mot->isChecked() != b.engine) {
+    if (step.wrote(kMot) && mot->isChecked() != b.engine) {
         const QSignalBlocker quiet(mot);
         mot->setChecked(b.engine);
     }
-
-    const QString readout = QString::fromStdString(b.label1);
-    if (Label1->text() != readout) {
-        Label1->setText(readout);
-        Label1->adjustSize();
+    if (step.wrote(kLabel1)) {
+        const QString readout = QString::fromStdString(b.label1);
+        if (Label1->text() != readout) {
+            Label1->setText(readout);
+            Label1->adjustSize();
+        }
     }
-    const QString report = QString::fromStdString(b.rapport);
-    if (rapport->text() != report) {
-        rapport->setText(report);
+    if (step.wrote(kRapport)) {
+        const QString report = QString::fromStdString(b.rapport);
+        if (rapport->text() != report) {
+            rapport->setText(report);
+        }
     }
-    comdecoll->setVisible(b.comdecollVisible);
-
-    mirrorTrail();
-    mirrorTimers();
+    if (step.wrote(kComdecoll)) {
+        comdecoll->setVisible(b.comdecollVisible);
+    }
+    mirrorTrail(step);
+    if (step.wrote(kTimers)) {
+        mirrorTimers();
+    }
 }
 
-void TForm1::mirrorPictures() {
-    const flight::Board& b = flight_.board();
-    const int wanted = static_cast<int>(b.joxPicture);
-    if (joxShows_ != wanted) {
-        jox->draw(loadPicture(b.joxPicture == flight::Picture::Crash ? QStringLiteral("crash")
-                                                                     : QStringLiteral("jox")));
-        joxShows_ = wanted;
+void TForm1::mirrorPictures(const flight::Events& step) {
+    if (step.joxDrawn) {
+        const bool wreck = *step.joxDrawn == flight::Picture::Crash;
+        jox->draw(loadPicture(wreck ? QStringLiteral("crash") : QStringLiteral("jox")));
     }
-    if (b.moduleDrawn && !moduleShows_) {
+    if (step.stagesDrawn) {
         module->draw(loadPicture(QStringLiteral("joxa")));
-        moduleShows_ = true;
-    }
-    if (b.baseDrawn && !baseShows_) {
         base->draw(loadPicture(QStringLiteral("joxb")));
-        baseShows_ = true;
     }
 }
 
-void TForm1::mirrorTrail() {
-    const flight::Board& b = flight_.board();
-    if (b.wipes != trailWipes_) {
+void TForm1::mirrorTrail(const flight::Events& step) {
+    if (step.dot) {
+        picred->drawEllipse(20, step.dot->top, 30, step.dot->bottom);
+    }
+    if (step.columnWiped) {
         // New turns the column black and back to white; the colour change wipes the trail.
         picred->setColor(Qt::black);
         picred->setColor(Qt::white);
-        trailWipes_ = b.wipes;
-    }
-    if (b.dotsDrawn != trailDots_) {
-        if (b.dotsSinceWipe > 0) {
-            picred->drawEllipse(20, b.lastDot.top, 30, b.lastDot.bottom);
-        }
-        trailDots_ = b.dotsDrawn;
     }
 }
 

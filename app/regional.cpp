@@ -1,7 +1,5 @@
 #include "app/regional.h"
 
-std::string regionalDecimalSeparator = ".";
-
 std::string decimalSeparatorOf(const QLocale& locale) {
     const QString symbol = locale.decimalPoint();
     if (symbol.toUcs4().size() != 1) {

@@ -6,6 +6,3 @@
 // The decimal separator of the speed read-out: the locale's decimal symbol when it is a
 // single character, "." otherwise. UTF-8.
 std::string decimalSeparatorOf(const QLocale& locale);
-
-// Read at start-up from the user's regional settings, and again when they change.
-extern std::string regionalDecimalSeparator;

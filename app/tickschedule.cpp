@@ -10,11 +10,27 @@ void TickSchedule::start(std::int64_t now) {
         return;
     }
     running_ = true;
-    deadline_ = now + interval_;
+    deadline_ = (held_ ? heldAt_ : now) + interval_;
+}
+
+void TickSchedule::hold(std::int64_t now) {
+    if (held_) {
+        return;
+    }
+    held_ = true;
+    heldAt_ = now;
+}
+
+void TickSchedule::release(std::int64_t now) {
+    if (!held_) {
+        return;
+    }
+    held_ = false;
+    deadline_ += now - heldAt_;
 }
 
 bool TickSchedule::takeDue(std::int64_t now) {
-    if (!running_ || now < deadline_) {
+    if (!running_ || held_ || now < deadline_) {
         return false;
     }
     deadline_ += interval_;

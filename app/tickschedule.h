@@ -13,11 +13,18 @@ public:
 
     std::int64_t intervalNs() const { return interval_; }
     bool running() const { return running_; }
+    bool held() const { return held_; }
     std::int64_t deadline() const { return deadline_; }
 
-    // A stopped timer begins a full new period; a running one keeps its phase.
+    // A stopped timer begins a full new period; a running one keeps its phase. Started while
+    // held, the new period begins at the release.
     void start(std::int64_t now);
     void stop() { running_ = false; }
+
+    // While held nothing is due; the release moves the deadline on by the time held, so what
+    // was left of the period is left again.
+    void hold(std::int64_t now);
+    void release(std::int64_t now);
 
     // True when a tick is due at `now`. The next deadline stays on the timer's grid, so the
     // average rate holds, but ticks missed while the program was late are skipped rather
@@ -27,5 +34,7 @@ public:
 private:
     std::int64_t interval_;
     std::int64_t deadline_ = 0;
+    std::int64_t heldAt_ = 0;
     bool running_ = false;
+    bool held_ = false;
 };

@@ -20,14 +20,12 @@ constexpr Real kCrashSpeed = 10.0L;
 constexpr Real kLaunchSpeed = -20.0L;
 constexpr int kLaunchSlider = 8;
 
-enum class Landing { Soft, Damaged, Crashed };
-
 // The speed at the ground decides: exactly 10.0 is still only damage, exactly 5.0 a success.
-Landing judge(float speed) {
+int landingOf(float speed) {
     if (speed > kCrashSpeed) {
-        return Landing::Crashed;
+        return 0;
     }
-    return speed > kDamageSpeed ? Landing::Damaged : Landing::Soft;
+    return speed > kDamageSpeed ? 1 : 2;
 }
 
 float thrustFor(int sliderPosition) {
@@ -37,34 +35,73 @@ float thrustFor(int sliderPosition) {
 
 }  // namespace
 
+// The reports of a landing, from the hardest to the softest; a wreck offers no take-off.
+struct Flight::Verdict {
+    const char* report;
+    bool wrecked;
+};
+
 Flight::Flight() = default;
 
+const Events& Flight::begin() {
+    events_ = Events{};
+    return events_;
+}
+
 Real Flight::rendezvousLine() {
-    return layout::kPicredHeight * 2 / 5.0L - 10.0L;
+    return layout::picred.height * 2 / 5.0L - 10.0L;
 }
 
 void Flight::setFuel(Real amount) {
     // The gauge clamps every setting to its range.
     board_.fuel = std::clamp(roundHalfEven(amount), 0, layout::kFuelMax);
+    write(kGauge);
 }
 
 void Flight::setSlider(int position) {
     if (position != board_.slider) {
         board_.slider = position;
-        onpowchange();
+        write(kPower);
+        applyThrust();
     }
 }
 
-void Flight::moveSlider(int position) {
-    setSlider(std::clamp(position, layout::kSliderMin, layout::kSliderMax));
+void Flight::showPicture(Picture picture) {
+    board_.joxPicture = picture;
+    events_.joxDrawn = picture;
 }
 
-void Flight::onpowchange() {
+const Events& Flight::setEngine(bool down) {
+    begin();
+    board_.engine = down;
+    write(kMot);
+    return events_;
+}
+
+const Events& Flight::moveSlider(int position) {
+    begin();
+    setSlider(std::clamp(position, layout::kSliderMin, layout::kSliderMax));
+    return events_;
+}
+
+const Events& Flight::onpowchange() {
+    begin();
+    applyThrust();
+    return events_;
+}
+
+void Flight::applyThrust() {
     vars_.poussee = thrustFor(board_.slider);
 }
 
-void Flight::FormCreate() {
-    board_.limiteHeight = roundHalfEven(layout::kPicredHeight * 2 / 5.0L);
+const Events& Flight::FormCreate() {
+    begin();
+    reset();
+    return events_;
+}
+
+void Flight::reset() {
+    board_.limiteHeight = roundHalfEven(layout::picred.height * 2 / 5.0L);
     vars_.ypos = 0.0f;
     board_.flam1Visible = false;
     vars_.repere = 0.0f;
@@ -72,12 +109,14 @@ void Flight::FormCreate() {
     vars_.poussee = thrustFor(board_.slider);
     vars_.dt = 0.0f;
     board_.nuageVisible = false;
-    board_.fuel = layout::kFuelMax;
+    write(kLimite | kFlam1 | kNuage);
+    setFuel(layout::kFuelMax);
     setSlider(layout::kSliderStart);
-    board_.joxPicture = Picture::Jox;
+    showPicture(Picture::Jox);
 }
 
-void Flight::comnewClick() {
+const Events& Flight::comnewClick() {
+    begin();
     // A new descent ends any climb still under way, and a craft in mid-air has nothing to
     // take off from: the take-off is only offered again by the next touchdown.
     board_.timer4 = false;
@@ -88,13 +127,16 @@ void Flight::comnewClick() {
     board_.baseVisible = false;
     board_.joxVisible = true;
     board_.engine = false;
-    FormCreate();
+    write(kTimers | kComdecoll | kGauge | kModule | kBase | kJox | kMot);
+    reset();
     board_.timer1 = true;
     board_.joxTop = roundHalfEven(vars_.ypos);
     board_.rapport.clear();
+    write(kRapport);
     // The dot drawn here goes with the trail: the column is repainted, which wipes both.
     drawDot();
-    wipeColumn();
+    events_.columnWiped = true;
+    return events_;
 }
 
 void Flight::burnFuel() {
@@ -108,19 +150,22 @@ void Flight::beginTick(bool engineOn) {
     if (engineOn && board_.fuel > 0) {
         burnFuel();
     }
-    if (board_.fuel < kFuelWarning) {
+    if (board_.fuel < kFuelWarning && board_.dial != Dial::Red) {
         board_.dial = Dial::Red;
+        write(kGauge);
     }
 }
 
-void Flight::Timer1Timer() {
+const Events& Flight::Timer1Timer() {
+    begin();
     beginTick(board_.engine);
     chute();
+    return events_;
 }
 
 // The part of a step that the descent and the climb share: thrust, pull, position, the dot,
 // the flame, the light and the read-out; craftTop is the control that flies.
-void Flight::climbOrFall(bool engineOn, int& craftTop) {
+void Flight::climbOrFall(bool engineOn, int& craftTop, Control craft) {
     if (engineOn && board_.fuel > 0) {
         vars_.vitesse = store(static_cast<Real>(vars_.vitesse) - vars_.poussee);
         board_.flam1Visible = true;
@@ -129,12 +174,13 @@ void Flight::climbOrFall(bool engineOn, int& craftTop) {
     }
     vars_.vitesse = store(kGravity * vars_.dt + vars_.vitesse);
     vars_.ypos = store(static_cast<Real>(vars_.vitesse) * vars_.dt + vars_.ypos);
-    vars_.repere = store((layout::kPicHeight * 4 + static_cast<Real>(vars_.ypos)) / 5.0L);
-    craftTop = roundHalfEven(layout::kPicTop + static_cast<Real>(vars_.ypos));
+    vars_.repere = store((layout::pic.height * 4 + static_cast<Real>(vars_.ypos)) / 5.0L);
+    craftTop = roundHalfEven(layout::pic.top + static_cast<Real>(vars_.ypos));
     drawDot();
-    board_.flam1Top = roundHalfEven(vars_.ypos + kFlameOffset + layout::kPicTop);
-    board_.luxTop = roundHalfEven(layout::kPicTop + static_cast<Real>(vars_.ypos));
+    board_.flam1Top = roundHalfEven(vars_.ypos + kFlameOffset + layout::pic.top);
+    board_.luxTop = roundHalfEven(layout::pic.top + static_cast<Real>(vars_.ypos));
     board_.label1 = speedReadout(vars_.vitesse, separator_);
+    write(craft | kFlam1 | kLux | kLabel1);
 }
 
 void Flight::chute() {
@@ -144,33 +190,37 @@ void Flight::chute() {
         touchdown();
         return;
     }
-    climbOrFall(board_.engine, board_.joxTop);
+    climbOrFall(board_.engine, board_.joxTop, kJox);
+}
+
+// Writes the report the speed earns from `verdicts` and offers the take-off unless the craft
+// is a wreck, which then shows; true for a wreck.
+bool Flight::judge(const Verdict (&verdicts)[3]) {
+    const Verdict& verdict = verdicts[landingOf(vars_.vitesse)];
+    board_.rapport = verdict.report;
+    board_.comdecollVisible = !verdict.wrecked;
+    write(kRapport | kComdecoll);
+    if (verdict.wrecked) {
+        showPicture(Picture::Crash);
+    }
+    return verdict.wrecked;
 }
 
 void Flight::touchdown() {
+    static const Verdict kTouchdown[] = {
+        {reports::kCrash, true}, {reports::kHeavyDamage, false}, {reports::kSuccess, false}};
     board_.timer1 = false;
     board_.nuageVisible = true;
     board_.timer3 = true;
     board_.flam1Visible = false;
-    switch (judge(vars_.vitesse)) {
-        case Landing::Crashed:
-            board_.rapport = reports::kCrash;
-            board_.joxPicture = Picture::Crash;
-            board_.comdecollVisible = false;
-            break;
-        case Landing::Damaged:
-            board_.rapport = reports::kHeavyDamage;
-            board_.comdecollVisible = true;
-            break;
-        case Landing::Soft:
-            board_.rapport = reports::kSuccess;
-            board_.comdecollVisible = true;
-            break;
-    }
+    write(kTimers | kNuage | kFlam1);
+    judge(kTouchdown);
 }
 
-void Flight::comdecollClick() {
+const Events& Flight::comdecollClick() {
+    begin();
     decollinit();
+    return events_;
 }
 
 void Flight::decollinit() {
@@ -181,21 +231,26 @@ void Flight::decollinit() {
     vars_.dt = 0.0f;
     board_.moduleDrawn = true;
     board_.baseDrawn = true;
+    events_.stagesDrawn = true;
     board_.joxVisible = false;
     board_.moduleVisible = true;
     board_.baseVisible = true;
     board_.nuageVisible = true;
     board_.engine = true;
+    write(kJox | kModule | kBase | kNuage | kMot);
     setSlider(kLaunchSlider);
-    onpowchange();
+    applyThrust();
     board_.timer3 = true;
     board_.timer4 = true;
+    write(kTimers);
 }
 
-void Flight::Timer4Timer() {
+const Events& Flight::Timer4Timer() {
+    begin();
     // During a take-off the engine burns as long as there is fuel, whatever the button says.
     beginTick(true);
     decollprog();
+    return events_;
 }
 
 void Flight::decollprog() {
@@ -204,53 +259,45 @@ void Flight::decollprog() {
         endTakeoff(rendezvous);
         return;
     }
-    climbOrFall(true, board_.moduleTop);
+    climbOrFall(true, board_.moduleTop, kModule);
 }
 
 void Flight::endTakeoff(Real rendezvous) {
+    static const Verdict kFallBack[] = {{reports::kTakeoffCrash, true},
+                                        {reports::kTakeoffDamage, false},
+                                        {reports::kBackAlready, false}};
     board_.timer4 = false;
+    write(kTimers);
     if (rendezvous > vars_.repere) {
         board_.rapport = reports::kRescue;
+        write(kRapport);
         return;
     }
-    switch (judge(vars_.vitesse)) {
-        case Landing::Crashed:
-            board_.rapport = reports::kTakeoffCrash;
-            board_.joxPicture = Picture::Crash;
-            board_.joxVisible = true;
-            board_.moduleVisible = false;
-            // A wrecked craft cannot take off again.
-            board_.comdecollVisible = false;
-            break;
-        case Landing::Damaged:
-            board_.rapport = reports::kTakeoffDamage;
-            board_.comdecollVisible = true;
-            break;
-        case Landing::Soft:
-            board_.rapport = reports::kBackAlready;
-            board_.comdecollVisible = true;
-            break;
+    if (judge(kFallBack)) {
+        // The wreck is the whole craft again: the ascent stage is no more.
+        board_.joxVisible = true;
+        board_.moduleVisible = false;
+        write(kJox | kModule);
     }
 }
 
 void Flight::drawDot() {
     const Real top = vars_.repere;
-    board_.lastDot = Dot{roundHalfEven(top), roundHalfEven(top + kDotSize)};
-    ++board_.dotsSinceWipe;
-    ++board_.dotsDrawn;
+    events_.dot = Dot{roundHalfEven(top), roundHalfEven(top + kDotSize)};
 }
 
-void Flight::wipeColumn() {
-    board_.dotsSinceWipe = 0;
-    ++board_.wipes;
-}
-
-void Flight::Timer2Timer() {
+const Events& Flight::Timer2Timer() {
+    begin();
     board_.luxVisible = !board_.luxVisible;
+    write(kLux);
+    return events_;
 }
 
-void Flight::Timer3Timer() {
+const Events& Flight::Timer3Timer() {
+    begin();
     board_.nuageVisible = false;
+    write(kNuage);
+    return events_;
 }
 
 }  // namespace flight

@@ -14,10 +14,16 @@ struct Vars {
     float ypos = 0.0f;
     float repere = 0.0f;
     float poussee = 0.0f;
+
+    bool operator==(const Vars& other) const {
+        return dt == other.dt && vitesse == other.vitesse && ypos == other.ypos &&
+               repere == other.repere && poussee == other.poussee;
+    }
+    bool operator!=(const Vars& other) const { return !(*this == other); }
 };
 
-// The game's rules: the reset, the player's controls, the descent and the take-off. The window
-// forwards its handlers here and then mirrors the board onto its widgets.
+// The game's rules: the reset, the player's controls, the descent and the take-off. Each
+// handler returns what it did in that step, and the window shows exactly that.
 class Flight {
 public:
     Flight();
@@ -27,41 +33,48 @@ public:
 
     // The decimal separator of the speed read-out, chosen by the caller.
     void setDecimalSeparator(const std::string& separator) { separator_ = separator; }
-    const std::string& decimalSeparator() const { return separator_; }
 
-    // Player actions.
-    void setEngine(bool down) { board_.engine = down; }
-    void moveSlider(int position);  // runs onpowchange when the position changes
-    void comnewClick();
-    void comdecollClick();
+    // Player actions. A returned reference holds until the next handler runs.
+    const Events& setEngine(bool down);
+    const Events& moveSlider(int position);  // runs onpowchange when the position changes
+    const Events& comnewClick();
+    const Events& comdecollClick();
 
     // Handlers.
-    void FormCreate();
-    void onpowchange();
-    void Timer1Timer();
-    void Timer4Timer();
-    void Timer2Timer();
-    void Timer3Timer();
+    const Events& FormCreate();
+    const Events& onpowchange();  // the thrust follows the slider's position
+    const Events& Timer1Timer();
+    const Events& Timer4Timer();
+    const Events& Timer2Timer();
+    const Events& Timer3Timer();
 
     // The rendezvous line in the indicator column, recomputed at every step.
     static Real rendezvousLine();
 
 private:
+    struct Verdict;
+
+    const Events& begin();
+    void write(std::uint32_t controls) { events_.written |= controls; }
+    void reset();
+    void applyThrust();
     void chute();
     void touchdown();
     void decollinit();
     void decollprog();
     void endTakeoff(Real rendezvous);
+    bool judge(const Verdict (&verdicts)[3]);
     void beginTick(bool engineOn);
     void burnFuel();
-    void climbOrFall(bool engineOn, int& craftTop);
+    void climbOrFall(bool engineOn, int& craftTop, Control craft);
     void drawDot();
-    void wipeColumn();
     void setFuel(Real amount);
     void setSlider(int position);
+    void showPicture(Picture picture);
 
     Vars vars_;
     Board board_;
+    Events events_;
     std::string separator_ = ".";
 };
 

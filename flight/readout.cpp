@@ -1,120 +1,89 @@
 #include "flight/readout.h"
 
-#include "flight/arith.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+
+#include "flight/arith.h"
 
 namespace flight {
 
 namespace {
 
 constexpr int kSignificantDigits = 18;
+constexpr std::size_t kLongestSeparator = 16;
 
-// Adds one unit to the last digit of a decimal string, carrying to the left.
-void incrementDigits(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
-    }
-    digits.insert(digits.begin(), '1');
-}
-
-// The magnitude times ten, rounded to a whole number, as decimal digits.
-std::string tenthsOf(long double magnitude) {
-    if (magnitude == 0.0L) {
-        return "0";
-    }
-    // to_chars, unlike printf, ignores the C locale, which the window sets from the
-    // user's environment: "5.00000000000000000e+00" whatever the regional settings.
-    char buffer[64];
-    const std::to_chars_result written =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                      kSignificantDigits - 1);
-    std::string mantissa;
-    const char* p = buffer;
-    for (; p != written.ptr && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            mantissa += *p;
-        }
-    }
-    // to_chars writes no terminator: the exponent ends at written.ptr, and atoi would read on
-    // into whatever the buffer held before. from_chars takes no '+'.
-    int exponent = 0;
-    if (p != written.ptr) {
-        const char* digits = p + 1;
-        if (digits != written.ptr && *digits == '+') {
-            ++digits;
-        }
-        std::from_chars(digits, written.ptr, exponent);
-    }
-    // mantissa[i] has the weight 10^(exponent - i); tenths have weight 10^-1.
-    const int kept = exponent + 2;  // digits down to and including the first decimal
-    if (kept < 0) {
-        return "0";  // below 0.01: the second decimal is a zero
-    }
-    std::string tenths;
-    int roundDigit = 0;
-    if (kept >= static_cast<int>(mantissa.size())) {
-        tenths = mantissa + std::string(kept - mantissa.size(), '0');
-    } else {
-        tenths = mantissa.substr(0, kept);
-        roundDigit = mantissa[kept] - '0';
-    }
-    if (roundDigit >= 5) {
-        incrementDigits(tenths);
-    }
-    return tenths.empty() ? "0" : tenths;
-}
-
-}  // namespace
-
-std::string formatOneDecimal(long double value, const std::string& separator) {
-    if (std::isnan(value)) {
-        return "NAN";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "INF" : "-INF";
-    }
-    std::string tenths = tenthsOf(std::fabs(value));
-    if (tenths.size() < 2) {
-        tenths.insert(tenths.begin(), 2 - tenths.size(), '0');
-    }
-    const bool allZero = tenths.find_first_not_of('0') == std::string::npos;
-    std::string text;
-    if (value < 0 && !allZero) {
-        text += '-';
-    }
-    text.append(tenths, 0, tenths.size() - 1);
-    text += separator;
-    text += tenths.back();
-    return text;
-}
-
-std::string speedReadout(float vitesse, const std::string& separator) {
-    // Written on every tick, and going through 18 decimal digits costs ten times the rest of
-    // the tick. For a float the answer is the same when taken straight from ten times the
-    // speed: that product is exact in extended precision (24 + 4 bits), and a float that is not
-    // exactly on a half tenth lies at least 2^-25 of its value away from one, far more than the
-    // 10^-17 by which the 18-digit rounding could move it.
-    const long double tenfold = std::fabs(static_cast<long double>(vitesse)) * 10.0L;
-    constexpr std::size_t kLongestSeparator = 16;
-    if (!(tenfold < 1e18L) || separator.size() > kLongestSeparator) {
-        // Infinities, NaN, speeds beyond 10^17 m/s and odd separators take the general path.
-        return "V: " + formatOneDecimal(static_cast<long double>(vitesse), separator) + " m/s";
-    }
-    // Nearest with halves to even, as the x87 unit rounds; a half then goes away from zero.
+// The tenths of a magnitude below 10^17, rounded as the 18-digit reading does. For a float
+// the answer can be taken straight from ten times the speed: that product is exact in
+// extended precision (24 + 4 bits), and a float that is not exactly on a half tenth lies at
+// least 2^-25 of its value away from one, far more than the 10^-17 by which the 18-digit
+// rounding could move it. Nearest with halves to even, as the x87 unit rounds; a half then
+// goes away from zero.
+unsigned long long tenthsOf(long double tenfold) {
     auto tenths = static_cast<unsigned long long>(x87Round(tenfold));
     if (tenfold - static_cast<long double>(tenths) == 0.5L) {
         ++tenths;
     }
+    return tenths;
+}
+
+// The tenths of a magnitude of 10^17 or more, which a float only reaches as a whole number:
+// its first 18 significant digits, zeros for the rest of its integer digits, and a tenth of
+// 0. to_chars, unlike printf, ignores the C locale, which the window sets from the user's
+// environment.
+std::string largeTenths(long double magnitude) {
+    char buffer[64];
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                      kSignificantDigits - 1);
+    std::string digits;
+    const char* p = buffer;
+    for (; p != written.ptr && *p != 'e'; ++p) {
+        if (*p != '.') {
+            digits += *p;
+        }
+    }
+    // "e+XX": to_chars writes no terminator, and from_chars takes no '+'.
+    int exponent = 0;
+    std::from_chars(std::min<const char*>(p + 2, written.ptr), written.ptr, exponent);
+    digits.resize(static_cast<std::size_t>(exponent) + 1, '0');
+    digits += '0';
+    return digits;
+}
+
+std::string compose(bool negative, const std::string& tenths, const std::string& separator) {
+    std::string text = negative ? "V: -" : "V: ";
+    text.append(tenths, 0, tenths.size() - 1);
+    text += separator;
+    text += tenths.back();
+    text += " m/s";
+    return text;
+}
+
+}  // namespace
+
+std::string speedReadout(float vitesse, const std::string& separator) {
+    if (std::isnan(vitesse)) {
+        return "V: NAN m/s";
+    }
+    if (std::isinf(vitesse)) {
+        return vitesse > 0 ? "V: INF m/s" : "V: -INF m/s";
+    }
+    const long double magnitude = std::fabs(static_cast<long double>(vitesse));
+    const long double tenfold = magnitude * 10.0L;
+    if (!(tenfold < 1e18L)) {
+        return compose(vitesse < 0, largeTenths(magnitude), separator);
+    }
+    unsigned long long tenths = tenthsOf(tenfold);
+    const bool negative = vitesse < 0 && tenths != 0;  // never "-0.0"
+    if (separator.size() > kLongestSeparator) {
+        std::string digits = std::to_string(tenths);
+        digits.insert(0, digits.size() < 2 ? 1 : 0, '0');
+        return compose(negative, digits, separator);
+    }
+    // Written on every tick: straight into a buffer, digits from the right.
     char digits[24];
     int count = 0;
-    const bool negative = vitesse < 0 && tenths != 0;  // never "-0.0"
     do {
         digits[count++] = static_cast<char>('0' + tenths % 10);
         tenths /= 10;

@@ -20,12 +20,24 @@ NeedleGauge::NeedleGauge(QWidget* parent)
 }
 
 int NeedleGauge::percentage() const {
-    return (value_ - kMinimum) * 100 / (kMaximum - kMinimum);
+    return (value_ - minimum_) * 100 / (maximum_ - minimum_);
+}
+
+void NeedleGauge::setRange(int minimum, int maximum) {
+    // An empty or upside-down range would leave no percentage to show.
+    maximum = std::max(maximum, minimum + 1);
+    const int before = percentage();
+    minimum_ = minimum;
+    maximum_ = maximum;
+    value_ = std::clamp(value_, minimum_, maximum_);
+    if (percentage() != before) {
+        render();
+    }
 }
 
 void NeedleGauge::setValue(int value) {
     const int before = percentage();
-    value_ = std::clamp(value, kMinimum, kMaximum);
+    value_ = std::clamp(value, minimum_, maximum_);
     if (percentage() != before) {
         render();
     }

@@ -9,12 +9,12 @@ class NeedleGauge : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kMinimum = 0;
-    static constexpr int kMaximum = 2000;
-
     explicit NeedleGauge(QWidget* parent = nullptr);
 
-    // Clamped to kMinimum..kMaximum.
+    // The range, 0 to 100 until set; the value is clamped into the new range.
+    void setRange(int minimum, int maximum);
+
+    // Clamped to the range.
     void setValue(int value);
     int value() const { return value_; }
     int percentage() const;
@@ -23,8 +23,6 @@ public:
     void setForeColor(QColor color);
     void setBackColor(QColor color);
     QColor dialColor() const { return dial_; }
-    QColor foreColor() const { return fore_; }
-    QColor backColor() const { return back_; }
 
     // What the control shows, rebuilt only when the percentage, a colour, the font or the size
     // changes; the fuel burns every tick, but the face changes once every twenty units.
@@ -40,7 +38,9 @@ private:
     void render();
     void setColor(QColor& slot, QColor color);
 
-    int value_ = kMinimum;
+    int minimum_ = 0;
+    int maximum_ = 100;
+    int value_ = 0;
     QColor dial_{Qt::yellow};
     QColor fore_{0, 0, 128};
     QColor back_;

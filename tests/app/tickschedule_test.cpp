@@ -75,4 +75,47 @@ TEST(TickSchedule, AStoppedTimerIsNeverDue) {
     EXPECT_FALSE(schedule.takeDue(10 * kGrain));
 }
 
+TEST(TickSchedule, AHoldFreezesWhatIsLeftOfThePeriod) {
+    // A 1000 ms timer started at 0 is held at `from` and released at `to`: nothing is due in
+    // between, and the period goes on from where the hold left it.
+    struct Case {
+        std::int64_t from, to, due;
+    } cases[] = {
+        {0, 5000 * kMs, 6000 * kMs},         // held at once: the whole period is left
+        {300 * kMs, 800 * kMs, 1500 * kMs},  // 700 ms left at the hold, 700 after the release
+        {999 * kMs, 999 * kMs, 1000 * kMs},  // a hold of no time changes nothing
+    };
+    for (const Case& c : cases) {
+        TickSchedule schedule(1000);
+        schedule.start(0);
+        schedule.hold(c.from);
+        EXPECT_FALSE(schedule.takeDue(c.to + 100'000 * kMs)) << "held from " << c.from;
+        schedule.release(c.to);
+        EXPECT_FALSE(schedule.takeDue(c.due - 1)) << "held from " << c.from;
+        EXPECT_TRUE(schedule.takeDue(c.due)) << "held from " << c.from;
+    }
+}
+
+TEST(TickSchedule, StartedWhileHeldItBeginsAFullPeriodAtTheRelease) {
+    TickSchedule schedule(3000);
+    schedule.hold(100 * kMs);
+    schedule.start(2000 * kMs);
+    EXPECT_TRUE(schedule.running());
+    EXPECT_FALSE(schedule.takeDue(10000 * kMs));
+    schedule.release(20000 * kMs);
+    EXPECT_FALSE(schedule.takeDue(22999 * kMs));
+    EXPECT_TRUE(schedule.takeDue(23000 * kMs));
+}
+
+TEST(TickSchedule, HoldingTwiceOrReleasingUnheldKeepsTheFirstHold) {
+    TickSchedule schedule(1000);
+    schedule.start(0);
+    schedule.release(200 * kMs);  // not held: nothing moves
+    schedule.hold(400 * kMs);
+    schedule.hold(900 * kMs);  // the clock stopped at 400 already
+    schedule.release(1400 * kMs);
+    EXPECT_FALSE(schedule.takeDue(1999 * kMs));
+    EXPECT_TRUE(schedule.takeDue(2000 * kMs));
+}
+
 }  // namespace

@@ -30,9 +30,12 @@ void closeErrorBox() {
 TEST(HandlerErrors, AreShownInABoxAndTheTimerGoesOn) {
     GameTimer timer("Timer1", 1);
     int calls = 0;
-    timer.setHandler([&calls] {
-        ++calls;
-        throw std::runtime_error("picture \"lune\" not found");
+    // As the window binds a timer: to a handler that runs through the guard.
+    QObject::connect(&timer, &GameTimer::timeout, [&calls] {
+        runHandler("Timer1Timer", [&calls] {
+            ++calls;
+            throw std::runtime_error("picture \"lune\" not found");
+        });
     });
     timer.start();
     timer.deliverTick();
@@ -56,9 +59,11 @@ TEST(HandlerErrors, AreShownInABoxAndTheTimerGoesOn) {
 TEST(HandlerErrors, AreCaughtFromTimersTickingOnTheirOwn) {
     GameTimer timer("Timer4", 1);
     int calls = 0;
-    timer.setHandler([&calls] {
-        ++calls;
-        throw std::logic_error("broken step");
+    QObject::connect(&timer, &GameTimer::timeout, [&calls] {
+        runHandler("Timer4Timer", [&calls] {
+            ++calls;
+            throw std::logic_error("broken step");
+        });
     });
     timer.start();
     EXPECT_TRUE(QTest::qWaitFor([&] { return calls >= 3; }, 5000));

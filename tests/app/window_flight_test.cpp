@@ -13,8 +13,11 @@
 #include "scene/needlegauge.h"
 #include "scene/paintbox.h"
 #include "scene/shapecontrol.h"
+#include "tests/support/trail.h"
 
 namespace {
+
+using jox_test::trailIsEmpty;
 
 int tickUntilStopped(GameTimer* timer, int limit = 100000) {
     int ticks = 0;
@@ -23,19 +26,6 @@ int tickUntilStopped(GameTimer* timer, int limit = 100000) {
         ++ticks;
     }
     return ticks;
-}
-
-// Counts the dots in the trail layer: one white-filled centre per dot column position.
-bool trailIsEmpty(const PaintBox* box) {
-    const QImage& trail = box->trail();
-    for (int y = 0; y < trail.height(); ++y) {
-        for (int x = 0; x < trail.width(); ++x) {
-            if (qAlpha(trail.pixel(x, y)) != 0) {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 TEST(WindowFlight, FirstTickUnderAFrenchLocaleShowsACommaAndMovesTheCraft) {

@@ -69,8 +69,8 @@ TEST(Descent, FirstTickFromTheReset) {
     EXPECT_EQ(p.board().luxTop, 7);
     EXPECT_EQ(p.board().flam1Top, 37);
     EXPECT_FALSE(p.board().flam1Visible);
-    EXPECT_EQ(p.board().lastDot, (Dot{352, 362}));
-    EXPECT_EQ(p.board().dotsSinceWipe, 1u);
+    EXPECT_EQ(p.last.dot, (Dot{352, 362}));
+    EXPECT_FALSE(p.last.columnWiped);
     EXPECT_EQ(p.board().label1, "V: 5,0 m/s");
     EXPECT_EQ(p.board().fuel, 2000);  // the engine is off
 }
@@ -79,11 +79,9 @@ TEST(Descent, FreeFallCrashesOnTick1522) {
     Pilot p;
     int ticks = 0;
     flight::Vars beforeLast;
-    std::uint64_t dotsBeforeLast = 0;
     std::string readoutBeforeLast;
     while (p.board().timer1 && ticks < 100000) {
         beforeLast = p.vars();
-        dotsBeforeLast = p.board().dotsDrawn;
         readoutBeforeLast = p.board().label1;
         p.round();
         ++ticks;
@@ -94,7 +92,7 @@ TEST(Descent, FreeFallCrashesOnTick1522) {
     EXPECT_EQ(p.vars().ypos, beforeLast.ypos);
     EXPECT_EQ(hundredths(p.vars().vitesse), 6287);
     EXPECT_EQ(hundredths(p.vars().ypos), 39310);
-    EXPECT_EQ(p.board().dotsDrawn, dotsBeforeLast);
+    EXPECT_FALSE(p.last.dot) << "the touchdown tick draws no dot";
     EXPECT_EQ(p.board().label1, readoutBeforeLast);
     EXPECT_EQ(p.board().label1, "V: 62.9 m/s");
 
@@ -260,13 +258,11 @@ TEST(New, RestartsTheDescentFromTheTopWithFullFuelAndWipesTheTrail) {
     p.game.moveSlider(3);
     p.game.setEngine(true);
     p.run(50);
-    ASSERT_GT(p.board().dotsSinceWipe, 0u);
-    const std::uint64_t wipes = p.board().wipes;
-    p.game.comnewClick();
+    ASSERT_TRUE(p.last.dot);
+    const flight::Events& step = p.game.comnewClick();
+    EXPECT_TRUE(step.columnWiped) << "the trail goes, the dot New draws with it";
 
     const flight::Board& b = p.board();
-    EXPECT_EQ(b.wipes, wipes + 1);
-    EXPECT_EQ(b.dotsSinceWipe, 0u);
     EXPECT_EQ(b.fuel, 2000);
     EXPECT_EQ(b.slider, 9);
     EXPECT_FALSE(b.engine);
@@ -284,7 +280,7 @@ TEST(New, RestartsTheDescentFromTheTopWithFullFuelAndWipesTheTrail) {
     EXPECT_EQ(p.vars().dt, 0.00001f);
     EXPECT_EQ(p.vars().repere, 352.0f);
     EXPECT_EQ(p.board().joxTop, 7);
-    EXPECT_EQ(p.board().dotsSinceWipe, 1u);
+    EXPECT_EQ(p.last.dot, (Dot{352, 362}));
 }
 
 TEST(New, AfterACrashShowsTheIntactCraftAgain) {

@@ -7,24 +7,21 @@
 
 #include "flight/flight.h"
 #include "flight/fpu.h"
+#include "tests/support/reports.h"
 
 namespace jox_test {
 
-// The reports exactly as the player reads them, leading spaces included.
-inline constexpr const char* kCrash =
-    "   Dommages irréparables constatés... Retour impossible... C'est un crash...";
-inline constexpr const char* kHeavyDamage =
-    "   Gros dégâts constatés. Le retour s'avère problématique...";
-inline constexpr const char* kSuccess =
-    "   Alunissage réussi! Tout les paramètres sont a peu près nominaux. Roger...";
-inline constexpr const char* kRescue =
-    "   Vous êtes sauvé: le module de commande est sur le point de vous recueillir...";
-inline constexpr const char* kTakeoffCrash =
-    "   Dommages irréparables constatés... Même si vous ne pouvez probablement plus lire ce "
-    "message...";
-inline constexpr const char* kTakeoffDamage =
-    "   Gros dégâts constatés. Il va falloir beaucoup marcher...";
-inline constexpr const char* kBackAlready = "   Déjà de retour?";
+// How far down the craft still goes at full thrust before its speed is down to `to`, as a
+// pilot reckons it from the speed and the step factor: the engine takes about 1 a tick off
+// the speed and the pull gives 5 × dt back. A rough guess, enough to steer by.
+inline double stoppingDistance(const flight::Vars& v, double to) {
+    const double net = 1.0 - 5.0 * v.dt;
+    if (v.vitesse <= to || net <= 0.0) {
+        return 0.0;
+    }
+    const double ticks = (v.vitesse - to) / net;
+    return (v.vitesse + to) / 2.0 * v.dt * ticks;
+}
 
 class Pilot {
 public:
@@ -37,15 +34,15 @@ public:
     const flight::Board& board() const { return game.board(); }
 
     // One round of the event loop: the descent timer ticks if it runs, then the take-off timer
-    // if it runs. False when neither ran.
+    // if it runs. False when neither ran. `last` keeps what the last tick did.
     bool round() {
         bool ticked = false;
         if (game.board().timer1) {
-            game.Timer1Timer();
+            last = game.Timer1Timer();
             ticked = true;
         }
         if (game.board().timer4) {
-            game.Timer4Timer();
+            last = game.Timer4Timer();
             ticked = true;
         }
         return ticked;
@@ -86,6 +83,7 @@ public:
     }
 
     flight::Flight game;
+    flight::Events last;
 };
 
 }  // namespace jox_test

@@ -1,13 +1,19 @@
-// The speed read-out's number and the rounding of pixel positions and fuel.
+// The speed read-out's number and the rounding of pixel positions and fuel. The table holds
+// the general 18-digit reading, worked out by hand; the game's fast read-out is then held to
+// that reading over a great many floats.
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
 
 #include "flight/arith.h"
 #include "flight/readout.h"
+#include "tests/flight/readout_oracle.h"
 
 namespace {
 
@@ -56,7 +62,7 @@ const Shown kShown[] = {
 
 TEST(Readout, NumberTable) {
     for (const Shown& s : kShown) {
-        EXPECT_EQ(flight::formatOneDecimal(s.value, "."), s.text) << "value " << s.text;
+        EXPECT_EQ(jox_test::formatOneDecimal(s.value, "."), s.text) << "value " << s.text;
     }
 }
 
@@ -64,11 +70,87 @@ TEST(Readout, UsesTheSeparatorItIsGivenWhateverTheProcessLocale) {
     // A French C locale must not sneak its comma or grouping into the read-out: the
     // separator comes from the caller only.
     ASSERT_NE(std::setlocale(LC_ALL, "fr_FR.UTF-8"), nullptr);
-    EXPECT_EQ(flight::formatOneDecimal(12345.65L, "."), "12345.7");
-    EXPECT_EQ(flight::formatOneDecimal(-0.25L, ","), "-0,3");
+    EXPECT_EQ(jox_test::formatOneDecimal(12345.65L, "."), "12345.7");
+    EXPECT_EQ(jox_test::formatOneDecimal(-0.25L, ","), "-0,3");
     EXPECT_EQ(flight::speedReadout(5.0f, ","), "V: 5,0 m/s");
     EXPECT_EQ(flight::speedReadout(-20.0f, "."), "V: -20.0 m/s");
     std::setlocale(LC_ALL, "C");
+}
+
+float floatFromBits(std::uint32_t bits) {
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
+std::string expected(float value, const std::string& separator) {
+    return "V: " + jox_test::formatOneDecimal(value, separator) + " m/s";
+}
+
+TEST(Readout, TheFastReadingAgreesWithTheGeneralOneOverManyFloats) {
+    int checked = 0;
+    auto check = [&checked](float value) {
+        ++checked;
+        const std::string shown = flight::speedReadout(value, ".");
+        if (shown != expected(value, ".")) {
+            ADD_FAILURE() << "speed " << static_cast<double>(value) << " (bits " << std::hex <<
+                [value] {
+                    std::uint32_t bits;
+                    std::memcpy(&bits, &value, sizeof bits);
+                    return bits;
+                }() << std::dec
+                          << "): " << shown << ", not " << expected(value, ".");
+            return false;
+        }
+        return true;
+    };
+    // Every exponent and sign: a stride through all bit patterns.
+    for (std::uint64_t bits = 0; bits < (1ull << 32); bits += 40009) {
+        if (!check(floatFromBits(static_cast<std::uint32_t>(bits)))) {
+            return;
+        }
+    }
+    // The speeds a flight sees, around every half tenth up to 2000 m/s, where the rounding
+    // decides: the nearest floats to k/20 and their neighbours.
+    for (int k = -40000; k <= 40000; ++k) {
+        float f = static_cast<float>(k / 20.0L);
+        for (int step = 0; step < 2; ++step) {
+            f = std::nextafter(f, -std::numeric_limits<float>::infinity());
+        }
+        for (int step = 0; step < 5; ++step, f = std::nextafter(f, 1e30f)) {
+            if (!check(f)) {
+                return;
+            }
+        }
+    }
+    EXPECT_GT(checked, 500000);
+}
+
+TEST(Readout, TheEdgesOfTheFloats) {
+    const float edges[] = {0.0f,
+                           -0.0f,
+                           std::numeric_limits<float>::denorm_min(),
+                           -std::numeric_limits<float>::min(),
+                           0.05f,
+                           -0.05f,
+                           1e17f,
+                           std::nextafter(1e17f, 0.0f),
+                           -1e17f,
+                           9.999999e17f,
+                           std::numeric_limits<float>::max(),
+                           std::numeric_limits<float>::lowest(),
+                           std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity(),
+                           std::numeric_limits<float>::quiet_NaN()};
+    for (float value : edges) {
+        for (const std::string separator : {".", ",", "\u066b", "a separator far too long"}) {
+            EXPECT_EQ(flight::speedReadout(value, separator), expected(value, separator))
+                << static_cast<double>(value) << " with \"" << separator << "\"";
+        }
+    }
+    EXPECT_EQ(flight::speedReadout(std::numeric_limits<float>::quiet_NaN(), "."), "V: NAN m/s");
+    EXPECT_EQ(flight::speedReadout(-std::numeric_limits<float>::infinity(), "."), "V: -INF m/s");
+    EXPECT_EQ(flight::speedReadout(0x1p70f, "."), "V: 1180591620717411300000.0 m/s");
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {

@@ -145,11 +145,10 @@ TEST(Takeoff, AfterAFallBackTheNextTakeoffEndsAtOnce) {
 
     // The module is still down there, so the first step of the next climb ends it.
     p.takeoff();
-    const std::uint64_t dots = p.board().dotsDrawn;
     EXPECT_EQ(p.runToRest(), 1);
     EXPECT_EQ(p.vars().vitesse, -20.0f);
     EXPECT_EQ(p.board().moduleTop, top);
-    EXPECT_EQ(p.board().dotsDrawn, dots);
+    EXPECT_FALSE(p.last.dot) << "the step that ends the climb draws no dot";
     EXPECT_EQ(p.board().rapport, jox_test::kBackAlready);
     EXPECT_TRUE(p.board().comdecollVisible);
 }
@@ -240,9 +239,8 @@ TEST(Takeoff, NewDuringTheClimbStopsItAndStartsADescent) {
     p.takeoff();
     p.run(200);
     ASSERT_TRUE(p.board().timer4);
-    const std::uint64_t wipes = p.board().wipes;
 
-    p.game.comnewClick();
+    const flight::Events& step = p.game.comnewClick();
     const flight::Board& b = p.board();
     EXPECT_FALSE(b.timer4);
     EXPECT_FALSE(b.comdecollVisible);
@@ -255,8 +253,7 @@ TEST(Takeoff, NewDuringTheClimbStopsItAndStartsADescent) {
     EXPECT_EQ(b.fuel, 2000);
     EXPECT_EQ(b.slider, 9);
     EXPECT_EQ(b.rapport, "");
-    EXPECT_EQ(b.wipes, wipes + 1);
-    EXPECT_EQ(b.dotsSinceWipe, 0u);
+    EXPECT_TRUE(step.columnWiped);
 
     // Only the descent runs now, and it is the free fall from the top.
     EXPECT_EQ(p.runToRest(), 1522);

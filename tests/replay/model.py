@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""An independent model of JOX's flight rules and of jox-replay's output.
+"""JOX's flight rules, as we decided them, over an independent exact arithmetic.
 
-It is written from the rules of the game, not from the C++ code, so that the two can check
-each other. Every number is an exact fraction; the hardware arithmetic the game relies on is
-emulated explicitly:
+What it shares with the game is the rules: the same steps in the same order, the same
+constants, the same judgements, including the choices we made where the game's design left
+room (the touchdown judged on the previous step's position, New ending a climb, ...). What it
+does not share is the arithmetic: every number here is an exact fraction, and the hardware
+arithmetic the game relies on is emulated explicitly, so a fault in the game's use of the
+x87 unit, of single precision or of rounding shows as a difference:
 
 - every operation of a real expression is rounded to a 64-bit significand, nearest-even (the
   x87 unit in extended precision);

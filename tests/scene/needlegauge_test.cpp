@@ -19,6 +19,7 @@ struct Gauge {
     NeedleGauge gauge;
     Gauge() {
         gauge.resize(91, 42);
+        gauge.setRange(0, 2000);  // the fuel tank's range
         QFont font;
         font.setPixelSize(11);
         gauge.setFont(font);
@@ -163,6 +164,29 @@ TEST(NeedleGauge, ClampsEverySetting) {
     EXPECT_EQ(g.gauge.value(), 2000);
     EXPECT_EQ(g.gauge.percentage(), 100);
     EXPECT_EQ(g.gauge.face().pixel(needleTip(100)), kNavy);
+}
+
+TEST(NeedleGauge, ANewRangeClampsTheValueAndRescalesThePercentage) {
+    struct Case {
+        int minimum, maximum, value, percentage;
+    } cases[] = {{0, 1000, 1000, 100},
+                 {0, 4000, 1500, 37},
+                 {500, 1500, 1500, 100},
+                 {1600, 3600, 1600, 0},
+                 {0, 0, 1, 100}};
+    for (const Case& c : cases) {
+        Gauge g;
+        g.gauge.setValue(1500);
+        g.gauge.setRange(c.minimum, c.maximum);
+        EXPECT_EQ(g.gauge.value(), c.value) << c.minimum << ".." << c.maximum;
+        EXPECT_EQ(g.gauge.percentage(), c.percentage) << c.minimum << ".." << c.maximum;
+        EXPECT_EQ(g.gauge.face(), [&] {
+            Gauge fresh;
+            fresh.gauge.setRange(c.minimum, c.maximum);
+            fresh.gauge.setValue(c.value);
+            return fresh.gauge.face();
+        }()) << "the face follows the new percentage";
+    }
 }
 
 TEST(NeedleGauge, RendersOnlyWhenThePercentageOrAColourChanges) {

@@ -53,21 +53,17 @@ private:
             }
             ++round_;
             if (b.timer1) {
-                tick("descent", [this] { flight_.Timer1Timer(); });
+                print("descent", flight_.Timer1Timer());
             }
             if (b.timer4) {
-                tick("takeoff", [this] { flight_.Timer4Timer(); });
+                print("takeoff", flight_.Timer4Timer());
             }
         }
     }
 
-    template <typename Handler>
-    void tick(const char* timer, Handler handler) {
-        const std::uint64_t before = flight_.board().dotsDrawn;
-        handler();
-        const flight::Board& b = flight_.board();
-        out_ << stateLine(round_, timer, flight_, b.dotsDrawn != before ? &b.lastDot : nullptr)
-             << '\n';
+    // The state after a tick of `timer`, with the dot that tick drew.
+    void print(const char* timer, const flight::Events& step) {
+        out_ << stateLine(round_, timer, flight_, step.dot ? &*step.dot : nullptr) << '\n';
     }
 
     std::ostream& out_;
