@@ -16,7 +16,7 @@ constexpr Real kGravity = 5.0L;
 constexpr Real kSoftSpeed = 5.0L;
 // The descent is judged once the top of the craft, rounded, is at the ground line 400: from
 // ypos 392.5 on (7 + 392.5 rounds to the even 400).
-constexpr Real kGroundHeight = 400 - flight::layout::kPicTop - 0.5L;
+constexpr Real kGroundHeight = 400 - flight::layout::pic.top - 0.5L;
 
 // The slacks that cover single precision, for flights with speeds below 256 m/s and heights
 // within 2048 pixels of the scene's top. Each step rounds the speed twice, by at most
@@ -34,7 +34,7 @@ Real thrustFor(int units) {
 // The height of the rendezvous: the dot's top above the line, repere < R, means
 // (440 * 4 + ypos) / 5 < R.
 Real meetingHeight() {
-    return 5.0L * flight::Flight::rendezvousLine() - flight::layout::kPicHeight * 4;
+    return 5.0L * flight::Flight::rendezvousLine() - flight::layout::pic.height * 4;
 }
 
 }  // namespace
