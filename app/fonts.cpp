@@ -30,3 +30,12 @@ QFont gameFont(int pixelHeight, bool bold) {
     font.setBold(bold);
     return font;
 }
+
+QFont readoutFont(int pixelHeight) {
+    QFont font = gameFont(pixelHeight);
+    const QString narrow = QStringLiteral("Liberation Sans Narrow");
+    if (QFontDatabase::families().contains(narrow, Qt::CaseInsensitive)) {
+        font.setFamily(narrow);
+    }
+    return font;
+}

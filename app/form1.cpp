@@ -9,17 +9,23 @@
 #include <algorithm>
 
 #include "ambient/weblink.h"
+#include "app/controlhints.h"
 #include "app/fonts.h"
+#include "app/gamehelp.h"
 #include "app/gametimer.h"
 #include "app/handlerguard.h"
+#include "app/keyboard.h"
+#include "app/pause.h"
 #include "app/regional.h"
 #include "scene/bevelpanel.h"
 #include "scene/imagecontrol.h"
+#include "scene/motorbutton.h"
 #include "scene/needlegauge.h"
 #include "scene/paintbox.h"
 #include "scene/pictures.h"
 #include "scene/readoutlabel.h"
 #include "scene/shapecontrol.h"
+#include "scene/thrustslider.h"
 
 TForm1* Form1 = nullptr;
 
@@ -89,6 +95,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     buildReportPanel();
     buildTimers();
     bindHandlers();
+    pause_ = new GamePause(*this);
+    help_ = new GameHelp(*this, *pause_);
+    keys_ = new GameKeys(*this, *pause_, *help_);
+    describeControls(*this);
     readDecimalSeparator();
 
     FormCreate();
@@ -157,13 +167,11 @@ void TForm1::buildControlsPanel() {
     Label1 = place(new ReadoutLabel(QStringLiteral("V"), Panel1), "Label1", layout::Label1);
     Label1->setAutoFillBackground(true);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setFont(gameFont(19));
+    Label1->setFont(readoutFont(19));
     Label1->adjustSize();
 
-    mot = place(new QToolButton(Panel1), "mot", layout::mot);
+    mot = place(new MotorButton(Panel1), "mot", layout::mot);
     mot->setText(QStringLiteral("Motor"));
-    mot->setCheckable(true);
-    mot->setFocusPolicy(Qt::NoFocus);
     mot->setFont(gameFont(16, true));
     setTextColor(mot, Qt::red);
 
@@ -182,7 +190,7 @@ void TForm1::buildControlsPanel() {
         fitCaption(caption);
     }
 
-    power = place(new QSlider(Qt::Vertical, Panel1), "power", layout::power);
+    power = place(new ThrustSlider(Panel1), "power", layout::power);
     power->setRange(layout::kSliderMin, layout::kSliderMax);
     power->setSingleStep(1);
     power->setPageStep(2);
@@ -273,6 +281,7 @@ void TForm1::motClick() {
 }
 
 void TForm1::comnewClick() {
+    pause_->end();  // a new descent is never paused
     runHandler("comnewClick", [this] { mirror(flight_.comnewClick()); });
 }
 

@@ -6,6 +6,9 @@
 #include "flight/flight.h"
 
 class BevelPanel;
+class GameHelp;
+class GameKeys;
+class GamePause;
 class GameTimer;
 class ImageControl;
 class NeedleGauge;
@@ -26,6 +29,9 @@ public:
     ~TForm1() override;
 
     const flight::Flight& flight() const { return flight_; }
+    GamePause& pause() const { return *pause_; }
+    GameHelp& help() const { return *help_; }
+    GameKeys& keys() const { return *keys_; }
 
     // The handlers, under the names the game's design gives them; each is the one guarded
     // call its event makes.
@@ -95,6 +101,9 @@ public:
     GameTimer* Timer4 = nullptr;
 
 private:
+    GamePause* pause_ = nullptr;
+    GameHelp* help_ = nullptr;
+    GameKeys* keys_ = nullptr;
     QPixmap lune_;
 };
 

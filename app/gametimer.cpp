@@ -7,13 +7,27 @@
 // the game's pace can be measured from outside.
 Q_LOGGING_CATEGORY(lcTicks, "jox.ticks", QtWarningMsg)
 
-std::int64_t monotonicNowNs() {
+namespace {
+
+std::int64_t realNowNs() {
     static QElapsedTimer clock = [] {
         QElapsedTimer t;
         t.start();
         return t;
     }();
     return clock.nsecsElapsed();
+}
+
+std::int64_t (*clockSource)() = realNowNs;
+
+}  // namespace
+
+std::int64_t monotonicNowNs() {
+    return clockSource();
+}
+
+void setMonotonicClock(std::int64_t (*clock)()) {
+    clockSource = clock ? clock : realNowNs;
 }
 
 GameTimer::GameTimer(const QString& name, int periodMs, QObject* parent)

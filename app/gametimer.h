@@ -5,6 +5,12 @@
 
 #include "app/tickschedule.h"
 
+// The monotonic clock that all game timers share, in nanoseconds.
+std::int64_t monotonicNowNs();
+
+// Replaces that clock, so that tests can move time by hand; nullptr gives the real one back.
+void setMonotonicClock(std::int64_t (*clock)());
+
 // A timer as the game knows it: a period, a running flag and a tick. Ticks come on the
 // user-interface thread, paced by TickSchedule against the monotonic clock, as timeout().
 class GameTimer : public QObject {
@@ -23,6 +29,7 @@ public:
     void hold();
     void release();
     bool isHeld() const { return schedule_.held(); }
+    std::int64_t remainingNs() const { return schedule_.remaining(monotonicNowNs()); }
 
     // Runs one tick now, as if it were due, held or not: lets tests and benchmarks drive the
     // game without waiting. Does nothing while the timer is stopped.
@@ -39,6 +46,3 @@ private:
     QTimer wake_;
     int periodMs_;
 };
-
-// The monotonic clock that all game timers share, in nanoseconds.
-std::int64_t monotonicNowNs();

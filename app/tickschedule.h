@@ -26,6 +26,9 @@ public:
     void hold(std::int64_t now);
     void release(std::int64_t now);
 
+    // What is left of the period at `now`; while held, what was left when the hold began.
+    std::int64_t remaining(std::int64_t now) const { return deadline_ - (held_ ? heldAt_ : now); }
+
     // True when a tick is due at `now`. The next deadline stays on the timer's grid, so the
     // average rate holds, but ticks missed while the program was late are skipped rather
     // than delivered in a burst.

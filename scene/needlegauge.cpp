@@ -1,7 +1,9 @@
 #include "scene/needlegauge.h"
 
 #include "scene/figure.h"
+#include "scene/gaugeaccessible.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,6 +13,7 @@
 
 NeedleGauge::NeedleGauge(QWidget* parent)
     : QWidget(parent), back_(palette().color(QPalette::Button)) {
+    installGaugeAccessibility();  // before anything asks for this gauge's accessible face
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QFont small = font();
@@ -40,6 +43,8 @@ void NeedleGauge::setValue(int value) {
     value_ = std::clamp(value, minimum_, maximum_);
     if (percentage() != before) {
         render();
+        QAccessibleValueChangeEvent changed(this, percentage());
+        QAccessible::updateAccessibility(&changed);
     }
 }
 

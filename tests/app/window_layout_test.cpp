@@ -74,9 +74,11 @@ TEST_F(WindowLayout, StacksTheSceneInCreationOrderUnderThePanels) {
             order << child->objectName();
         }
     }
-    const QStringList expected = {"Shape1", "picred", "pic",      "flam1",  "jox",
-                                  "Shape2", "lux",    "nuagepic", "Image1", "base",
-                                  "module", "limite", "Shape3",   "Panel1", "Panel2"};
+    const QStringList expected = {"Shape1", "picred", "pic", "flam1", "jox", "Shape2", "lux",
+                                  "nuagepic", "Image1", "base", "module", "limite", "Shape3",
+                                  "Panel1", "Panel2",
+                                  // The pause sign and the help, over everything else.
+                                  "pausesign", "helpsign"};
     EXPECT_EQ(order, expected);
 }
 

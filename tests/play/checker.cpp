@@ -10,11 +10,15 @@
 #include <sstream>
 
 #include "app/form1.h"
+#include "app/gamehelp.h"
 #include "app/gametimer.h"
+#include "app/keyboard.h"
+#include "app/pause.h"
 #include "app/regional.h"
 #include "scene/imagecontrol.h"
 #include "scene/needlegauge.h"
 #include "scene/paintbox.h"
+#include "scene/scenesign.h"
 #include "scene/shapecontrol.h"
 #include "tests/support/reports.h"
 #include "tests/support/trail.h"
@@ -72,6 +76,17 @@ Checker::Checker(TForm1& form, Journal& journal)
     });
     QObject::connect(form_.comdecoll, &QPushButton::clicked, &context_,
                      [&twin] { twin.comdecollClick(); });
+    // N and T run the buttons' handlers without a click.
+    QObject::connect(&form_.keys(), &GameKeys::ranHandler, &context_,
+                     [this, &twin](KeyAction action) {
+                         if (action == KeyAction::New) {
+                             twin.comnewClick();
+                             newestDot_.reset();
+                             wiped_ = true;
+                         } else if (action == KeyAction::Takeoff) {
+                             twin.comdecollClick();
+                         }
+                     });
     QObject::connect(form_.Timer1, &GameTimer::timeout, &context_, [this, &twin] {
         const bool running = twin.board().timer1;
         onTick(twin.Timer1Timer(), true, running);
@@ -231,6 +246,7 @@ void Checker::verifyInvariants() {
                     "a flight variable is not finite");
     journal_.expect(!(form_.Timer1->isActive() && form_.Timer4->isActive()),
                     "the descent and the climb run together");
+    verifyPause();
     journal_.expect(!(b.timer1 && b.comdecollVisible), "Décollage is offered during a descent");
     const int ending = endingOf(b.rapport);
     journal_.expect(b.rapport.empty() || ending >= 0, "the report is none of the seven");
@@ -239,6 +255,37 @@ void Checker::verifyInvariants() {
         journal_.expect(b.joxVisible && b.joxPicture == flight::Picture::Crash,
                         "the crash does not show the wreck");
     }
+}
+
+// The pause holds all four timers and greys the flight controls, and only the pause does;
+// its sign shows exactly while it lasts, and the help only over a paused game.
+void Checker::verifyPause() {
+    const bool paused = form_.pause().isOn();
+    std::string why;
+    for (GameTimer* timer : {form_.Timer1, form_.Timer2, form_.Timer3, form_.Timer4}) {
+        if (timer->isHeld() != paused) {
+            why += timer->objectName().toStdString() + " held " + (timer->isHeld() ? "yes" : "no") +
+                   "; ";
+        }
+    }
+    for (QWidget* control : {static_cast<QWidget*>(form_.mot), static_cast<QWidget*>(form_.power),
+                             static_cast<QWidget*>(form_.comdecoll)}) {
+        if (control->isEnabled() == paused) {
+            why += control->objectName().toStdString() + " enabled " +
+                   (control->isEnabled() ? "yes" : "no") + "; ";
+        }
+    }
+    if (!form_.comnew->isEnabled()) {
+        why += "New greyed; ";
+    }
+    if (form_.pause().sign().isHidden() == paused) {
+        why += "the pause sign; ";
+    }
+    if (form_.help().sign().isHidden() == form_.help().isShown() ||
+        (form_.help().isShown() && !paused)) {
+        why += "the help; ";
+    }
+    journal_.expect(why.empty(), std::string(paused ? "paused" : "not paused") + ", but: " + why);
 }
 
 }  // namespace play

@@ -54,6 +54,7 @@ private:
     void verifyWidgets();
     void verifyTrail();
     void verifyInvariants();
+    void verifyPause();
     std::string state(const flight::Flight& f) const;
 
     TForm1& form_;

@@ -14,7 +14,9 @@
 
 #include "ambient/weblink.h"
 #include "app/form1.h"
+#include "app/gamehelp.h"
 #include "app/gametimer.h"
+#include "app/pause.h"
 #include "browser.h"
 #include "flight/layout.h"
 #include "scene/imagecontrol.h"
@@ -92,9 +94,21 @@ std::string nameOf(const QWidget* widget) {
 }  // namespace
 
 const char* gestureName(int gesture) {
-    const char* const names[kGestures] = {"Motor clicks", "wheel notches", "drags",
-                                          "slider keys",  "New",           "Décollage",
-                                          "logo clicks",  "Tab",           "Enter"};
+    const char* const names[kGestures] = {"Motor clicks",
+                                          "wheel notches",
+                                          "drags",
+                                          "slider keys",
+                                          "New",
+                                          "Décollage",
+                                          "logo clicks",
+                                          "Tab",
+                                          "Enter",
+                                          "Space",
+                                          "N",
+                                          "T",
+                                          "pause keys",
+                                          "help",
+                                          "tries while paused"};
     return names[gesture];
 }
 
@@ -247,7 +261,7 @@ void Hands::clickTakeoff() {
 }
 
 bool Hands::tick(GameTimer* timer) {
-    if (!timer->isActive()) {
+    if (!timer->isActive() || timer->isHeld()) {
         return false;
     }
     ++ticks_;
@@ -257,6 +271,126 @@ bool Hands::tick(GameTimer* timer) {
         after();
     }
     return true;
+}
+
+QWidget* Hands::focused() const {
+    QWidget* widget = QApplication::focusWidget();
+    return widget ? widget : &form_;
+}
+
+void Hands::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(focused(), key, modifiers);
+}
+
+namespace {
+
+// What a key may not change: the whole flight.
+bool same(const flight::Flight& a, const flight::Board& board, const flight::Vars& vars) {
+    return a.board() == board && a.vars() == vars;
+}
+
+}  // namespace
+
+void Hands::space() {
+    const bool before = form_.mot->isChecked();
+    const bool paused = form_.pause().isOn();
+    const int presses = news_ + takeoffs_;
+    journal_.note("Space on " + nameOf(focused()) + (paused ? ", paused" : ""));
+    press(Qt::Key_Space);
+    const bool flipped = form_.mot->isChecked() != before;
+    journal_.expect(flipped != paused, paused ? "Space switched the engine during the pause"
+                                              : "Space did not switch the engine");
+    journal_.expect(form_.flight().board().engine == form_.mot->isChecked(),
+                    "Space switched Motor but not the engine");
+    journal_.expect(news_ + takeoffs_ == presses, "Space pressed a button");
+    done(kSpace, flipped);
+}
+
+void Hands::newKey(bool withControl) {
+    journal_.note(std::string(withControl ? "Ctrl+N" : "N") + " on " + nameOf(focused()));
+    press(Qt::Key_N, withControl ? Qt::ControlModifier : Qt::NoModifier);
+    const flight::Vars& v = form_.flight().vars();
+    const bool began = form_.Timer1->isActive() && !form_.pause().isOn() && v.dt == 0.0f &&
+                       v.ypos == 0.0f && form_.flight().board().fuel == flight::layout::kFuelMax;
+    journal_.expect(began, "N did not start a new descent");
+    news_ += began ? 1 : 0;
+    done(kNewKey, began);
+}
+
+void Hands::takeoffKey() {
+    const bool offered = form_.comdecoll->isVisible() && !form_.pause().isOn();
+    const flight::Board board = form_.flight().board();
+    const flight::Vars vars = form_.flight().vars();
+    journal_.note(std::string("T on ") + nameOf(focused()) + (offered ? "" : ", not offered"));
+    press(Qt::Key_T);
+    // Offered, T is the take-off's handler, as a click on Décollage is; with an empty tank
+    // that handler does nothing.
+    takeoffs_ += offered ? 1 : 0;
+    const flight::Vars& v = form_.flight().vars();
+    const bool began = form_.Timer4->isActive() && v.dt == 0.0f && v.vitesse == -20.0f;
+    if (offered && board.fuel > 0) {
+        journal_.expect(began, "T did not start the take-off");
+    } else {
+        journal_.expect(same(form_.flight(), board, vars), "T changed the flight unoffered");
+    }
+    done(kTakeoffKey, offered && began);
+}
+
+void Hands::pauseKey(bool pauseKey) {
+    const bool before = form_.pause().isOn();
+    journal_.note(std::string(pauseKey ? "Pause" : "P") + " on " + nameOf(focused()));
+    press(pauseKey ? Qt::Key_Pause : Qt::Key_P);
+    const bool toggled = form_.pause().isOn() != before;
+    journal_.expect(toggled, "the key did not toggle the pause");
+    done(kPause, toggled);
+}
+
+void Hands::help(int dismissal) {
+    const bool paused = form_.pause().isOn();
+    const flight::Board board = form_.flight().board();
+    const flight::Vars vars = form_.flight().vars();
+    journal_.note("F1 on " + nameOf(focused()));
+    press(Qt::Key_F1);
+    const bool shown = form_.help().isShown() && form_.pause().isOn();
+    journal_.expect(shown, "F1 did not bring up the help over a still game");
+    if (after) {
+        after();
+    }
+    static constexpr Qt::Key kClosers[] = {Qt::Key_Space, Qt::Key_N, Qt::Key_Escape, Qt::Key_F1};
+    if (dismissal < 4) {
+        journal_.note(std::string("a key to close the help: ") + std::to_string(dismissal));
+        press(kClosers[dismissal]);
+    } else {
+        journal_.note("a click on Motor to close the help");
+        QTest::mouseClick(form_.mot, Qt::LeftButton);
+    }
+    const bool closed = !form_.help().isShown() && form_.pause().isOn() == paused;
+    journal_.expect(closed, "the help did not go, or left the pause otherwise than it found it");
+    journal_.expect(same(form_.flight(), board, vars), "closing the help did more than close it");
+    done(kHelp, shown && closed);
+}
+
+void Hands::tryWhilePaused(int which) {
+    const flight::Board board = form_.flight().board();
+    const flight::Vars vars = form_.flight().vars();
+    static constexpr Qt::Key kKeys[] = {Qt::Key_Space, Qt::Key_Up,  Qt::Key_PageDown,
+                                        Qt::Key_Home,  Qt::Key_End, Qt::Key_T};
+    if (which < 6) {
+        journal_.note("key " + std::to_string(kKeys[which]) + " while paused");
+        press(kKeys[which]);
+    } else if (which == 6) {
+        journal_.note("click Motor while paused");
+        QTest::mouseClick(form_.mot, Qt::LeftButton);
+    } else {
+        journal_.note("wheel over the slider while paused");
+        const QPoint at = form_.power->rect().center();
+        QWheelEvent wheel(at, form_.power->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form_.power, &wheel);
+    }
+    const bool held = form_.pause().isOn() && same(form_.flight(), board, vars);
+    journal_.expect(held, "a flight control did something during the pause");
+    done(kPausedTries, held);
 }
 
 }  // namespace play

@@ -16,7 +16,24 @@ class TForm1;
 namespace play {
 
 // The player's gestures, by kind, for the tally of what was tried and what took effect.
-enum Gesture { kEngine, kWheel, kDrag, kKey, kNew, kTakeoff, kLogo, kTab, kEnter, kGestures };
+enum Gesture {
+    kEngine,
+    kWheel,
+    kDrag,
+    kKey,
+    kNew,
+    kTakeoff,
+    kLogo,
+    kTab,
+    kEnter,
+    kSpace,        // the engine's key
+    kNewKey,       // N or Ctrl+N
+    kTakeoffKey,   // T, which takes effect only while Décollage is offered
+    kPause,        // P or Pause, either way
+    kHelp,         // F1, then a key or a click to close the help
+    kPausedTries,  // the flight controls tried while paused: taking effect is doing nothing
+    kGestures
+};
 const char* gestureName(int gesture);
 
 // What the player can do at the window with the mouse and the keyboard, and the ticks the
@@ -42,7 +59,17 @@ public:
     void clickTakeoff();
     void clickLogo();
 
-    // One tick of `timer`, delivered by hand; nothing when the timer is stopped.
+    // The game's own keys, on whatever has the focus.
+    void space();
+    void newKey(bool withControl);
+    void takeoffKey();
+    void pauseKey(bool pauseKey);  // P, or the Pause key
+    void help(int dismissal);      // F1, then one of a few keys or clicks
+    // A flight control tried during the pause: a key, a click on Motor or a wheel notch.
+    void tryWhilePaused(int which);
+
+    // One tick of `timer`, delivered by hand; nothing when the timer is stopped or, as the
+    // real timers do, held by the pause.
     bool tick(GameTimer* timer);
 
     int made(int gesture) const { return made_[gesture]; }
@@ -53,6 +80,8 @@ public:
 
 private:
     void done(Gesture gesture, bool tookEffect);
+    QWidget* focused() const;
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     TForm1& form_;
     Journal& journal_;

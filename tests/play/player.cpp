@@ -8,6 +8,7 @@
 
 #include "app/form1.h"
 #include "app/gametimer.h"
+#include "app/pause.h"
 #include "flight/layout.h"
 #include "scene/needlegauge.h"
 #include "tests/flight/pilot.h"
@@ -62,7 +63,9 @@ void Player::play() {
             touchdownsSeen_ = checker_.touchdowns();
             climbedSinceTouchdown_ = false;
         }
-        if (form_.Timer4->isActive()) {
+        if (form_.pause().isOn()) {
+            whilePaused();
+        } else if (form_.Timer4->isActive()) {
             climb();
         } else if (form_.Timer1->isActive()) {
             descend();
@@ -127,6 +130,9 @@ void Player::disturb(int ticks) {
     if (dice_.chance(ticks / 40.0)) {
         fidget();
     }
+    if (form_.pause().isOn()) {
+        return;  // the player's next turns are the pause's
+    }
     if (dice_.chance(ticks / 6000.0)) {
         hands_.enter(dice_.chance(0.5));
     }
@@ -142,8 +148,14 @@ void Player::fidget() {
     static constexpr Qt::Key kKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
                                         Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
     const int pick = dice_.below(100);
-    if (pick < 25) {
-        hands_.clickEngine();
+    if (pick < 2) {
+        hands_.pauseKey(dice_.chance(0.3));
+    } else if (pick < 3) {
+        hands_.help(dice_.below(5));
+    } else if (pick < 5) {
+        hands_.takeoffKey();  // mostly while nothing is offered, so nothing happens
+    } else if (pick < 25) {
+        steerEngine(!form_.mot->isChecked());
     } else if (pick < 40) {
         hands_.wheel(dice_.chance(0.5));
     } else if (pick < 52) {
@@ -158,8 +170,28 @@ void Player::fidget() {
 }
 
 void Player::steerEngine(bool on) {
-    if (form_.mot->isChecked() != on) {
+    if (form_.mot->isChecked() == on) {
+        return;
+    }
+    if (dice_.chance(0.3)) {
+        hands_.space();
+    } else {
         hands_.clickEngine();
+    }
+}
+
+// The game stands still: the player tries a flight control now and then, which must do
+// nothing, and soon resumes, or starts anew.
+void Player::whilePaused() {
+    const int pick = dice_.below(40);
+    if (pick < 20) {
+        hands_.tryWhilePaused(dice_.below(8));
+    } else if (pick < 37) {
+        hands_.pauseKey(dice_.chance(0.3));
+    } else if (pick < 39) {
+        hands_.help(dice_.below(5));
+    } else {
+        pressNew(dice_.chance(0.5));
     }
 }
 
@@ -201,9 +233,13 @@ void Player::steerSlider(int lo, int hi) {
     }
 }
 
+// By keyboard, half the time the game's key and half the time Tab and Enter (which cannot
+// reach a button greyed by the pause, nor leave the greyed slider it starts from).
 void Player::pressNew(bool byKeyboard) {
     if (!byKeyboard) {
         hands_.clickNew();
+    } else if (form_.pause().isOn() || dice_.chance(0.5)) {
+        hands_.newKey(dice_.chance(0.3));
     } else if (hands_.tabTo(form_.comnew)) {
         hands_.enter(dice_.chance(0.5));
     }
@@ -212,6 +248,8 @@ void Player::pressNew(bool byKeyboard) {
 void Player::pressTakeoff(bool byKeyboard) {
     if (!byKeyboard) {
         hands_.clickTakeoff();
+    } else if (dice_.chance(0.5)) {
+        hands_.takeoffKey();
     } else if (hands_.tabTo(form_.comdecoll)) {
         hands_.enter(dice_.chance(0.5));
     }
@@ -243,7 +281,7 @@ void Player::settleDust() {
 void Player::descend() {
     int burst = dice_.between(1, 40);
     disturb(burst);
-    if (journal_.failed() || !form_.Timer1->isActive()) {
+    if (journal_.failed() || form_.pause().isOn() || !form_.Timer1->isActive()) {
         return;
     }
     if (approach(burst)) {
@@ -259,7 +297,7 @@ void Player::descend() {
 void Player::climb() {
     int burst = dice_.between(1, 40);
     disturb(burst);
-    if (journal_.failed() || !form_.Timer4->isActive()) {
+    if (journal_.failed() || form_.pause().isOn() || !form_.Timer4->isActive()) {
         return;
     }
     const float speed = form_.flight().vars().vitesse;
@@ -286,6 +324,9 @@ void Player::climb() {
 void Player::onTheGround() {
     for (int i = 0, n = dice_.between(0, 3); i < n && !journal_.failed(); ++i) {
         fidget();
+        if (form_.pause().isOn()) {
+            return;  // the next turns are the pause's
+        }
     }
     for (int i = 0, n = dice_.between(0, 2); i < n && !journal_.failed(); ++i) {
         blink();
@@ -293,7 +334,8 @@ void Player::onTheGround() {
     if (dice_.chance(0.5)) {
         settleDust();
     }
-    if (journal_.failed() || form_.Timer1->isActive() || form_.Timer4->isActive()) {
+    if (journal_.failed() || form_.pause().isOn() || form_.Timer1->isActive() ||
+        form_.Timer4->isActive()) {
         return;
     }
     const bool offered = !form_.comdecoll->isHidden();

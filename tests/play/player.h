@@ -33,6 +33,7 @@ private:
     bool approach(int& burst);
     void disturb(int ticks);
     void fidget();
+    void whilePaused();
     void steerEngine(bool on);
     void steerSlider(int lo, int hi);
     void pressNew(bool byKeyboard);

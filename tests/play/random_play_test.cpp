@@ -38,6 +38,16 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     }
 }
 
+// The timers' clock stopped for as long as it lives.
+struct StillClock {
+    StillClock() {
+        setMonotonicClock([] { return std::int64_t{0}; });
+    }
+    ~StillClock() { setMonotonicClock(nullptr); }
+    StillClock(const StillClock&) = delete;
+    StillClock& operator=(const StillClock&) = delete;
+};
+
 std::uint64_t seedFromEnvironment() {
     const QByteArray given = qgetenv("JOX_PLAY_SEED").trimmed();
     if (given.isEmpty()) {
@@ -109,13 +119,13 @@ TEST(RandomPlay, ThousandsOfGesturesKeepTheWindowTrueToTheFlight) {
         std::swap(plans[i], plans[dice.below(i + 1)]);
     }
 
+    // Time passes only when the player lets it: the timers' clock stands still, so none of
+    // them ever comes due, and every tick comes from the hands. The game never depends on
+    // how fast this machine runs, a seed replays exactly, and the pause holds the timers as
+    // it does in play.
+    const StillClock still;
     for (std::size_t w = 0; w < plans.size(); ++w) {
         TForm1 form;
-        // Time passes only when the player lets it: every tick comes from the hands, so the
-        // game never depends on how fast this machine runs and a seed replays exactly.
-        for (GameTimer* timer : {form.Timer1, form.Timer2, form.Timer3, form.Timer4}) {
-            timer->hold();
-        }
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 

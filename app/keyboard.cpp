@@ -1,0 +1,207 @@
+#include "app/keyboard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <algorithm>
+
+#include "app/form1.h"
+#include "app/gamehelp.h"
+#include "app/gametimer.h"
+#include "app/pause.h"
+
+// Off unless asked for (QT_LOGGING_RULES="jox.keys.debug=true"): one line a game key, in
+// order with the tick lines, so that a player driving the game from outside can follow it.
+Q_LOGGING_CATEGORY(lcKeys, "jox.keys", QtWarningMsg)
+
+KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers) {
+    // The keypad's arrows and page keys count as the others; Shift as nothing, so that caps
+    // lock or a held Shift does not lose a key.
+    const Qt::KeyboardModifiers held = modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    // Space is the engine with any modifier: a focused button would take Ctrl+Space as a
+    // click otherwise.
+    if (key == Qt::Key_Space) {
+        return KeyAction::Engine;
+    }
+    if (held == Qt::ControlModifier) {
+        return key == Qt::Key_N ? KeyAction::New : KeyAction::None;
+    }
+    if (held != Qt::NoModifier) {
+        return KeyAction::None;
+    }
+    switch (key) {
+        case Qt::Key_Space:
+            return KeyAction::Engine;
+        case Qt::Key_Up:
+            return KeyAction::ThrustUp;
+        case Qt::Key_Down:
+            return KeyAction::ThrustDown;
+        case Qt::Key_PageUp:
+            return KeyAction::ThrustUpTwo;
+        case Qt::Key_PageDown:
+            return KeyAction::ThrustDownTwo;
+        case Qt::Key_Home:
+            return KeyAction::ThrustFull;
+        case Qt::Key_End:
+            return KeyAction::ThrustNone;
+        case Qt::Key_N:
+            return KeyAction::New;
+        case Qt::Key_T:
+            return KeyAction::Takeoff;
+        case Qt::Key_P:
+        case Qt::Key_Pause:
+            return KeyAction::Pause;
+        case Qt::Key_F1:
+            return KeyAction::Help;
+        default:
+            return KeyAction::None;
+    }
+}
+
+namespace {
+
+bool isThrust(KeyAction action) {
+    switch (action) {
+        case KeyAction::ThrustUp:
+        case KeyAction::ThrustDown:
+        case KeyAction::ThrustUpTwo:
+        case KeyAction::ThrustDownTwo:
+        case KeyAction::ThrustFull:
+        case KeyAction::ThrustNone:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isModifierOnly(int key) {
+    switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+GameKeys::GameKeys(TForm1& form, GamePause& pause, GameHelp& help)
+    : QObject(&form), form_(form), pause_(pause), help_(help) {
+    qApp->installEventFilter(this);
+}
+
+bool GameKeys::inWindow(QObject* watched) const {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return widget && widget->window() == &form_;
+}
+
+bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+        type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) {
+        return false;
+    }
+    if (!inWindow(watched)) {
+        return false;
+    }
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        if (!help_.isShown()) {
+            return false;
+        }
+        help_.hide();  // the click only takes the help away
+        return true;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (help_.isShown() && type == QEvent::KeyPress && !isModifierOnly(key->key())) {
+        help_.hide();  // the key only takes the help away
+        return true;
+    }
+    const KeyAction action = keyAction(key->key(), key->modifiers());
+    if (action == KeyAction::None) {
+        return false;
+    }
+    // A held thrust key moves one notch a repeat; the switches act once a press.
+    if (type == QEvent::KeyPress && (!key->isAutoRepeat() || isThrust(action))) {
+        perform(action);
+    }
+    // The release is the game's too: a focused button clicks on the release of Space.
+    return true;
+}
+
+static const char* actionName(KeyAction action) {
+    static const char* const names[] = {"none",        "engine",        "thrust-up",
+                                        "thrust-down", "thrust-up-two", "thrust-down-two",
+                                        "thrust-full", "thrust-none",   "new",
+                                        "takeoff",     "pause",         "help"};
+    return names[static_cast<int>(action)];
+}
+
+void GameKeys::perform(KeyAction action) {
+    qCDebug(lcKeys, "key %s %lld", actionName(action), static_cast<long long>(monotonicNowNs()));
+    const bool flying = !pause_.isOn();
+    switch (action) {
+        case KeyAction::None:
+            break;
+        case KeyAction::Engine:
+            if (flying) {
+                form_.mot->click();
+            }
+            break;
+        case KeyAction::ThrustUp:
+            stepThrust(1);
+            break;
+        case KeyAction::ThrustDown:
+            stepThrust(-1);
+            break;
+        case KeyAction::ThrustUpTwo:
+            stepThrust(2);
+            break;
+        case KeyAction::ThrustDownTwo:
+            stepThrust(-2);
+            break;
+        case KeyAction::ThrustFull:
+            stepThrust(form_.power->maximum() - form_.power->minimum());
+            break;
+        case KeyAction::ThrustNone:
+            stepThrust(form_.power->minimum() - form_.power->maximum());
+            break;
+        case KeyAction::New:
+            form_.comnewClick();
+            emit ranHandler(action);
+            break;
+        case KeyAction::Takeoff:
+            // Only while the button could be clicked: shown, and not greyed by the pause.
+            if (flying && form_.comdecoll->isVisible() && form_.comdecoll->isEnabled()) {
+                form_.comdecollClick();
+                emit ranHandler(action);
+            }
+            break;
+        case KeyAction::Pause:
+            pause_.toggle();
+            break;
+        case KeyAction::Help:
+            help_.show();
+            break;
+    }
+}
+
+void GameKeys::stepThrust(int notches) {
+    if (pause_.isOn()) {
+        return;
+    }
+    // Position 0, at the top, is full thrust: more thrust is a lower position. The slider
+    // clamps to its range and runs onpowchange when the position changes.
+    QSlider* power = form_.power;
+    power->setValue(std::clamp(power->value() - notches, power->minimum(), power->maximum()));
+}

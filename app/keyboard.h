@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+
+class GameHelp;
+class GamePause;
+class TForm1;
+
+// What a key does in the game, whatever control has the focus.
+enum class KeyAction {
+    None,  // not the game's: Tab, Enter and the rest go to the focused control as usual
+    Engine,
+    ThrustUp,
+    ThrustDown,
+    ThrustUpTwo,
+    ThrustDownTwo,
+    ThrustFull,
+    ThrustNone,
+    New,
+    Takeoff,
+    Pause,
+    Help,
+};
+
+KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers);
+
+// The game's keys, for the whole window: an application-wide event filter that takes the
+// game's keys before the focused control sees them, so that Space never clicks a focused
+// button and Up means more thrust even when the slider has the focus. Each key goes through
+// the same handler as the control it stands for.
+class GameKeys : public QObject {
+    Q_OBJECT
+public:
+    GameKeys(TForm1& form, GamePause& pause, GameHelp& help);
+
+signals:
+    // N and T run the window's handlers themselves, not through a button's click; this
+    // tells whoever follows the buttons' clicks that one of them ran.
+    void ranHandler(KeyAction action);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool inWindow(QObject* watched) const;
+    void perform(KeyAction action);
+    void stepThrust(int notches);  // positive: more thrust
+
+    TForm1& form_;
+    GamePause& pause_;
+    GameHelp& help_;
+};

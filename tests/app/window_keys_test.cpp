@@ -1,0 +1,229 @@
+// The game's keys, pressed as real key events into the window with the focus on each of its
+// focusable controls in turn.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "app/form1.h"
+#include "app/gamehelp.h"
+#include "app/gametimer.h"
+#include "app/pause.h"
+
+namespace {
+
+constexpr int kStartPosition = 5;  // thrust 0.5, with room to move both ways
+
+// A window after a soft landing: the take-off button is shown, so all three focusable
+// controls can take the focus; the engine is off and the slider in the middle.
+class LandedWindow {
+public:
+    LandedWindow() {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        for (int i = 0; i < 1455; ++i) {
+            form.Timer1->deliverTick();
+        }
+        form.power->setValue(5);
+        form.mot->click();
+        for (int i = 0; form.Timer1->isActive() && i < 10000; ++i) {
+            form.Timer1->deliverTick();
+        }
+        form.mot->click();
+        form.power->setValue(kStartPosition);
+    }
+
+    bool landed() const {
+        return form.comdecoll->isVisible() && !form.Timer1->isActive() &&
+               !form.flight().board().engine && form.power->value() == kStartPosition;
+    }
+
+    TForm1 form;
+};
+
+struct Outcome {
+    bool engine = false;
+    int slider = kStartPosition;
+    bool descending = false;  // a new descent began
+    bool climbing = false;    // the take-off began
+    bool paused = false;
+    bool help = false;
+};
+
+struct KeyCase {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    Outcome expected;
+};
+
+Outcome engineOn() {
+    Outcome o;
+    o.engine = true;
+    return o;
+}
+Outcome slider(int position) {
+    Outcome o;
+    o.slider = position;
+    return o;
+}
+Outcome newDescent() {
+    Outcome o;
+    o.descending = true;
+    o.slider = 9;  // the reset's position
+    return o;
+}
+Outcome takeoff() {
+    Outcome o;
+    o.climbing = true;
+    o.engine = true;  // the take-off switches the engine on at thrust 0.2
+    o.slider = 8;
+    return o;
+}
+Outcome paused() {
+    Outcome o;
+    o.paused = true;
+    return o;
+}
+Outcome help() {
+    Outcome o;
+    o.paused = true;  // the game stands still under the help
+    o.help = true;
+    return o;
+}
+
+const KeyCase kKeys[] = {
+    {"Space", Qt::Key_Space, Qt::NoModifier, engineOn()},
+    {"CtrlSpace", Qt::Key_Space, Qt::ControlModifier, engineOn()},
+    {"Up", Qt::Key_Up, Qt::NoModifier, slider(4)},
+    {"Down", Qt::Key_Down, Qt::NoModifier, slider(6)},
+    {"PageUp", Qt::Key_PageUp, Qt::NoModifier, slider(3)},
+    {"PageDown", Qt::Key_PageDown, Qt::NoModifier, slider(7)},
+    {"Home", Qt::Key_Home, Qt::NoModifier, slider(0)},
+    {"End", Qt::Key_End, Qt::NoModifier, slider(10)},
+    {"KeypadUp", Qt::Key_Up, Qt::KeypadModifier, slider(4)},
+    {"N", Qt::Key_N, Qt::NoModifier, newDescent()},
+    {"ShiftN", Qt::Key_N, Qt::ShiftModifier, newDescent()},
+    {"CtrlN", Qt::Key_N, Qt::ControlModifier, newDescent()},
+    {"T", Qt::Key_T, Qt::NoModifier, takeoff()},
+    {"P", Qt::Key_P, Qt::NoModifier, paused()},
+    {"Pause", Qt::Key_Pause, Qt::NoModifier, paused()},
+    {"F1", Qt::Key_F1, Qt::NoModifier, help()},
+    // Not the game's: nothing of the game changes (Tab only moves the focus).
+    {"AltT", Qt::Key_T, Qt::AltModifier, Outcome{}},
+    {"X", Qt::Key_X, Qt::NoModifier, Outcome{}},
+};
+
+const char* const kFocus[] = {"power", "comnew", "comdecoll"};
+
+class WindowKeys : public ::testing::TestWithParam<std::tuple<KeyCase, const char*>> {};
+
+TEST_P(WindowKeys, DoWhatTheTableSaysWhateverHasTheFocus) {
+    const auto& [c, focusName] = GetParam();
+    LandedWindow landed;
+    TForm1& form = landed.form;
+    ASSERT_TRUE(landed.landed());
+    auto* target = form.findChild<QWidget*>(QLatin1String(focusName));
+    target->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), target);
+    QSignalSpy newClicks(form.comnew, &QPushButton::clicked);
+    QSignalSpy takeoffClicks(form.comdecoll, &QPushButton::clicked);
+
+    QTest::keyClick(target, static_cast<Qt::Key>(c.key), c.modifiers);
+
+    const Outcome& e = c.expected;
+    const flight::Board& board = form.flight().board();
+    EXPECT_EQ(board.engine, e.engine);
+    EXPECT_EQ(form.mot->isChecked(), e.engine) << "the button shows the engine";
+    EXPECT_EQ(board.slider, e.slider);
+    EXPECT_EQ(form.power->value(), e.slider);
+    EXPECT_EQ(form.flight().vars().poussee, static_cast<float>((10 - e.slider) / 10.0));
+    EXPECT_EQ(form.Timer1->isActive(), e.descending);
+    EXPECT_EQ(board.rapport.empty(), e.descending) << "New clears the report";
+    EXPECT_EQ(form.Timer4->isActive(), e.climbing);
+    EXPECT_EQ(form.pause().isOn(), e.paused);
+    EXPECT_EQ(form.Timer2->isHeld(), e.paused);
+    EXPECT_EQ(form.help().isShown(), e.help);
+    // No key clicks a push button, the focused one included: N and T run the buttons'
+    // handlers themselves.
+    EXPECT_EQ(newClicks.count(), 0);
+    EXPECT_EQ(takeoffClicks.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowKeys, ::testing::Combine(::testing::ValuesIn(kKeys), ::testing::ValuesIn(kFocus)),
+    [](const ::testing::TestParamInfo<WindowKeys::ParamType>& info) {
+        return std::string(std::get<0>(info.param).name) + "_on_" + std::get<1>(info.param);
+    });
+
+// Sends one key press as the keyboard's repeat does while the key is held.
+void repeat(QWidget* target, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(target, &press);
+}
+
+TEST(WindowKeysHeld, AHeldThrustKeyMovesOneNotchARepeatAndASwitchActsOnce) {
+    LandedWindow landed;
+    TForm1& form = landed.form;
+    QTest::keyPress(form.power, Qt::Key_Up);
+    repeat(form.power, Qt::Key_Up);
+    repeat(form.power, Qt::Key_Up);
+    QTest::keyRelease(form.power, Qt::Key_Up);
+    EXPECT_EQ(form.power->value(), kStartPosition - 3);
+
+    QTest::keyPress(form.power, Qt::Key_Space);
+    repeat(form.power, Qt::Key_Space);
+    repeat(form.power, Qt::Key_Space);
+    QTest::keyRelease(form.power, Qt::Key_Space);
+    EXPECT_TRUE(form.flight().board().engine) << "held Space switched the engine on once";
+}
+
+TEST(WindowKeysHeld, TheSliderStopsAtItsEnds) {
+    LandedWindow landed;
+    TForm1& form = landed.form;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(form.comnew, Qt::Key_Up);
+    }
+    EXPECT_EQ(form.power->value(), 0);
+    QTest::keyClick(form.comnew, Qt::Key_PageDown);
+    EXPECT_EQ(form.power->value(), 2);
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(form.comnew, Qt::Key_Down);
+    }
+    EXPECT_EQ(form.power->value(), 10);
+}
+
+TEST(WindowKeysHeld, TDoesNothingWhileTheTakeOffButtonIsHidden) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Timer1->deliverTick();
+    const float ypos = form.flight().vars().ypos;
+    QTest::keyClick(form.power, Qt::Key_T);
+    EXPECT_FALSE(form.Timer4->isActive());
+    EXPECT_TRUE(form.Timer1->isActive());
+    EXPECT_EQ(form.flight().vars().ypos, ypos);
+}
+
+TEST(WindowKeysHeld, TabAndEnterStillBelongToTheFocusedControl) {
+    LandedWindow landed;
+    TForm1& form = landed.form;
+    form.power->setFocus();
+    QTest::keyClick(form.power, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.comnew);
+    QTest::keyClick(form.comnew, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.comdecoll);
+    QSignalSpy clicks(form.comdecoll, &QPushButton::clicked);
+    QTest::keyClick(form.comdecoll, Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_TRUE(form.Timer4->isActive());
+}
+
+}  // namespace

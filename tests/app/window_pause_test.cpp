@@ -1,0 +1,215 @@
+// The pause and the help, on a clock the test moves by hand: nothing here waits.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+#include <array>
+
+#include "app/form1.h"
+#include "app/gamehelp.h"
+#include "app/gametimer.h"
+#include "app/pause.h"
+#include "scene/paintbox.h"
+#include "scene/scenesign.h"
+
+namespace {
+
+constexpr std::int64_t kMs = 1'000'000;
+
+std::int64_t fakeNow = 0;
+std::int64_t fakeClock() {
+    return fakeNow;
+}
+
+class WindowPause : public ::testing::Test {
+protected:
+    WindowPause() {
+        fakeNow = 1000 * kMs;
+        setMonotonicClock(fakeClock);
+        form = std::make_unique<TForm1>();
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    ~WindowPause() override {
+        form.reset();
+        setMonotonicClock(nullptr);
+    }
+
+    std::array<GameTimer*, 4> timers() const {
+        return {form->Timer1, form->Timer2, form->Timer3, form->Timer4};
+    }
+    std::array<std::int64_t, 4> remaining() const {
+        std::array<std::int64_t, 4> left{};
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            left[i] = timers()[i]->remainingNs();
+        }
+        return left;
+    }
+    // A descent under way, the cloud timer running too: a crash, New, a few steps.
+    void flyWithAllButTheClimbRunning() {
+        while (form->Timer1->isActive()) {
+            form->Timer1->deliverTick();
+        }
+        form->comnew->click();
+        for (int i = 0; i < 50; ++i) {
+            form->Timer1->deliverTick();
+        }
+        ASSERT_TRUE(form->Timer3->isActive());
+    }
+    void pump() { QApplication::processEvents(); }
+
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(WindowPause, HoldsEveryTimerWithWhatWasLeftOfItsPeriod) {
+    flyWithAllButTheClimbRunning();
+    fakeNow += 300 * kMs;
+    const auto before = remaining();
+    EXPECT_EQ(before[1], 700 * kMs) << "the light's second, 300 ms into it";
+
+    form->pause().begin();
+    for (GameTimer* timer : timers()) {
+        EXPECT_TRUE(timer->isHeld()) << timer->objectName().toStdString();
+    }
+    fakeNow += 3'600'000 * kMs;  // an hour away from the game
+    pump();
+    EXPECT_EQ(remaining(), before) << "held, no period runs down";
+
+    form->pause().end();
+    EXPECT_EQ(remaining(), before) << "each resumes exactly where it stood";
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_TRUE(form->Timer3->isActive());
+    EXPECT_FALSE(form->Timer4->isActive()) << "the pause starts no timer";
+    for (GameTimer* timer : timers()) {
+        EXPECT_FALSE(timer->isHeld());
+    }
+}
+
+TEST_F(WindowPause, HoldsTheFlightAndThePicture) {
+    flyWithAllButTheClimbRunning();
+    const flight::Vars vars = form->flight().vars();
+    const std::string readout = form->flight().board().label1;
+    pump();
+    const QImage before = form->grab().toImage();
+
+    form->pause().begin();
+    pump();
+    const QImage pausedFirst = form->grab().toImage();
+    EXPECT_NE(pausedFirst, before) << "the sign shows over the scene";
+    EXPECT_TRUE(form->pause().sign().isVisible());
+    EXPECT_TRUE(form->pic->geometry().contains(form->pause().sign().geometry()));
+    fakeNow += 10'000 * kMs;
+    pump();
+    EXPECT_EQ(form->grab().toImage(), pausedFirst) << "nothing moves while paused";
+    EXPECT_EQ(form->flight().vars().dt, vars.dt);
+    EXPECT_EQ(form->flight().vars().ypos, vars.ypos);
+    EXPECT_EQ(form->flight().vars().vitesse, vars.vitesse);
+    EXPECT_EQ(form->flight().board().label1, readout);
+
+    form->pause().end();
+    pump();
+    EXPECT_FALSE(form->pause().sign().isVisible());
+    EXPECT_EQ(form->grab().toImage(), before) << "the resumed window is the window paused";
+}
+
+TEST_F(WindowPause, TheFlightControlsLookDisabledAndDoNothing) {
+    flyWithAllButTheClimbRunning();
+    form->mot->click();  // engine on
+    const int position = form->power->value();
+    form->pause().begin();
+    EXPECT_FALSE(form->mot->isEnabled());
+    EXPECT_FALSE(form->power->isEnabled());
+    EXPECT_FALSE(form->comdecoll->isEnabled());
+    EXPECT_TRUE(form->comnew->isEnabled()) << "New ends the pause";
+
+    QTest::mouseClick(form->mot, Qt::LeftButton);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
+                        Qt::Key_PageUp, Qt::Key_T}) {
+        QTest::keyClick(focus, key);
+    }
+    EXPECT_TRUE(form->flight().board().engine);
+    EXPECT_TRUE(form->mot->isChecked());
+    EXPECT_EQ(form->power->value(), position);
+    EXPECT_TRUE(form->pause().isOn());
+
+    QTest::keyClick(focus, Qt::Key_P);
+    EXPECT_FALSE(form->pause().isOn());
+    EXPECT_TRUE(form->mot->isEnabled());
+    EXPECT_TRUE(form->power->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), form->power) << "the focus comes back to the slider";
+}
+
+TEST_F(WindowPause, NewEndsThePauseAndStartsANewDescent) {
+    flyWithAllButTheClimbRunning();
+    form->pause().begin();
+    QTest::mouseClick(form->comnew, Qt::LeftButton);
+    EXPECT_FALSE(form->pause().isOn());
+    EXPECT_FALSE(form->Timer1->isHeld());
+    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_EQ(form->flight().vars().ypos, 0.0f);
+    EXPECT_EQ(form->flight().vars().dt, 0.0f);
+    EXPECT_EQ(form->Timer1->remainingNs(), TickSchedule::kGranularityNs)
+        << "the new descent's first tick is a full period away";
+}
+
+TEST_F(WindowPause, MinimizingPausesNothing) {
+    form->showMinimized();
+    pump();
+    EXPECT_FALSE(form->pause().isOn());
+    for (GameTimer* timer : timers()) {
+        EXPECT_FALSE(timer->isHeld());
+    }
+}
+
+TEST_F(WindowPause, TheHelpStandsTheGameStillAndAnyKeyOrClickTakesItAway) {
+    struct Dismissal {
+        const char* name;
+        std::function<void(TForm1&)> act;
+    } dismissals[] = {
+        {"Space", [](TForm1&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }},
+        {"Escape", [](TForm1&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"F1", [](TForm1&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); }},
+        {"click on New", [](TForm1& f) { QTest::mouseClick(f.comnew, Qt::LeftButton); }},
+        {"click on the scene", [](TForm1& f) { QTest::mouseClick(f.pic, Qt::LeftButton); }},
+    };
+    for (const Dismissal& d : dismissals) {
+        SCOPED_TRACE(d.name);
+        form->Timer1->deliverTick();
+        const float ypos = form->flight().vars().ypos;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        ASSERT_TRUE(form->help().isShown());
+        EXPECT_TRUE(form->pause().isOn());
+        EXPECT_TRUE(form->help().sign().isVisible());
+
+        d.act(*form);
+        EXPECT_FALSE(form->help().isShown());
+        EXPECT_FALSE(form->pause().isOn()) << "the game goes on as before";
+        EXPECT_FALSE(form->flight().board().engine) << "the key only closed the help";
+        EXPECT_EQ(form->flight().vars().ypos, ypos) << "and started no new descent";
+    }
+}
+
+TEST_F(WindowPause, TheHelpLeavesAPausedGamePaused) {
+    form->pause().begin();
+    form->help().show();
+    form->help().hide();
+    EXPECT_TRUE(form->pause().isOn());
+    EXPECT_TRUE(form->pause().sign().isVisible());
+}
+
+TEST(PauseHelp, NamesEveryKeyAndTheGoal) {
+    const QString text = GameHelp::lines().join(QLatin1Char('\n'));
+    for (const char* word : {"Espace", "Haut", "Bas", "Page préc.", "suiv.", "Début", "Fin",
+                             "N, Ctrl+N", "T :", "P, Pause", "F1", "5 m/s", "10 m/s"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    }
+}
+
+}  // namespace
