@@ -6,10 +6,13 @@ packages="
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation
-    xvfb xauth x11-utils xdotool imagemagick
-    desktop-file-utils appstream dpkg-dev file
+    libboost1.81-dev
+    g++-aarch64-linux-gnu qemu-user-static
+    fonts-liberation fonts-dejavu-core
+    xvfb xauth x11-utils xdotool imagemagick librsvg2-bin
+    desktop-file-utils appstream dpkg-dev file lintian man-db
     locales python3
+    clang libclang-rt-dev
 "
 missing=""
 for p in $packages; do
@@ -22,13 +25,16 @@ if [ -n "$missing" ]; then
     $sudo apt-get update
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends $missing
 fi
-# The French locale lets the tests check the regional decimal comma.
-if ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$'; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    if [ -f /etc/locale.gen ]; then
-        $sudo sed -i 's/^# *\(fr_FR.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-        grep -q '^fr_FR.UTF-8 UTF-8' /etc/locale.gen || echo 'fr_FR.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
-        $sudo locale-gen >/dev/null
+# The French locale lets the tests check the regional decimal comma, the Egyptian Arabic one
+# a separator that not every face has.
+for wanted in fr_FR ar_EG; do
+    if ! locale -a 2>/dev/null | grep -qi "^$wanted\.utf-\?8\$"; then
+        sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+        if [ -f /etc/locale.gen ]; then
+            $sudo sed -i "s/^# *\($wanted.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+            grep -q "^$wanted.UTF-8 UTF-8" /etc/locale.gen || echo "$wanted.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+            $sudo locale-gen >/dev/null
+        fi
     fi
-fi
+done

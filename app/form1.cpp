@@ -7,6 +7,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdio>
 
 #include "ambient/weblink.h"
 #include "app/controlhints.h"
@@ -16,7 +17,11 @@
 #include "app/handlerguard.h"
 #include "app/keyboard.h"
 #include "app/pause.h"
+#include "app/placement.h"
+#include "app/recorder.h"
 #include "app/regional.h"
+#include "app/replayer.h"
+#include "app/windowicon.h"
 #include "scene/bevelpanel.h"
 #include "scene/imagecontrol.h"
 #include "scene/motorbutton.h"
@@ -78,12 +83,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Atterrissage"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon/jox.bmp")));
+    setWindowIcon(gameIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(layout::Form1.width, layout::Form1.height);
-    move(layout::Form1.left, layout::Form1.top);
+    placeOnScreen(this, QPoint(layout::Form1.left, layout::Form1.top));
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
@@ -274,23 +279,27 @@ void TForm1::drawFixedPictures() {
 
 void TForm1::onpowchange() {
     runHandler("onpowchange", [this] { mirror(flight_.moveSlider(power->value())); });
+    played({replay::Verb::Slider, power->value()});
 }
 
 void TForm1::motClick() {
     runHandler("motClick", [this] { mirror(flight_.setEngine(mot->isChecked())); });
+    played({mot->isChecked() ? replay::Verb::EngineOn : replay::Verb::EngineOff});
 }
 
 void TForm1::comnewClick() {
     pause_->end();  // a new descent is never paused
     runHandler("comnewClick", [this] { mirror(flight_.comnewClick()); });
+    played({replay::Verb::New});
 }
 
 void TForm1::comdecollClick() {
     runHandler("comdecollClick", [this] { mirror(flight_.comdecollClick()); });
+    played({replay::Verb::Takeoff});
 }
 
 void TForm1::Timer1Timer() {
-    runHandler("Timer1Timer", [this] { mirror(flight_.Timer1Timer()); });
+    flightTick("Timer1Timer", &flight::Flight::Timer1Timer);
 }
 
 void TForm1::Timer2Timer() {
@@ -302,7 +311,65 @@ void TForm1::Timer3Timer() {
 }
 
 void TForm1::Timer4Timer() {
-    runHandler("Timer4Timer", [this] { mirror(flight_.Timer4Timer()); });
+    flightTick("Timer4Timer", &flight::Flight::Timer4Timer);
+}
+
+// A tick of the descent or the take-off. It was delivered, so it counts as a round for the
+// recording and the replay even when its handler failed.
+void TForm1::flightTick(const char* name, const flight::Events& (flight::Flight::*handler)()) {
+    bool reported = false;
+    runHandler(name, [this, handler, &reported] {
+        const flight::Events& step = (flight_.*handler)();
+        mirror(step);
+        reported = step.wrote(flight::kRapport);
+    });
+    ticked(reported);
+}
+
+void TForm1::startRecording(const QString& path) {
+    recorder_ = std::make_unique<Recorder>(path, [](const QString& message) {
+        QString line = message;
+        line[0] = line[0].toLower();  // "jox: cannot write ...", as a command-line tool says it
+        std::fprintf(stderr, "jox: %s\n", qUtf8Printable(line));
+        reportError(message);
+    });
+}
+
+void TForm1::stopRecording() {
+    recorder_.reset();
+}
+
+void TForm1::startReplay(std::vector<replay::Command> script) {
+    delete replayer_;
+    replayer_ = new Replayer(*this, std::move(script));
+    replayer_->begin();
+}
+
+bool TForm1::replaying() const {
+    return replayer_ != nullptr && replayer_->playing();
+}
+
+// The player's hand, or the replay's: the replay tells them apart, and the recording keeps
+// both, so that a replayed flight the player took over is recorded whole.
+void TForm1::played(const replay::Command& action) {
+    if (replayer_ != nullptr) {
+        replayer_->input();
+    }
+    if (recorder_) {
+        recorder_->action(action);
+    }
+}
+
+void TForm1::ticked(bool reported) {
+    if (recorder_) {
+        recorder_->round();
+        if (reported && !flight_.board().rapport.empty()) {
+            recorder_->note(flight_.board().rapport);
+        }
+    }
+    if (replayer_ != nullptr) {
+        replayer_->round();
+    }
 }
 
 void TForm1::ontroskclick() {

@@ -2,8 +2,11 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 #include "flight/flight.h"
+#include "tools/replay/script.h"
 
 class BevelPanel;
 class GameHelp;
@@ -17,6 +20,8 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QToolButton;
+class Recorder;
+class Replayer;
 class ShapeControl;
 
 // The game's one window. It holds every control and binds each event to the handler of the
@@ -32,6 +37,15 @@ public:
     GamePause& pause() const { return *pause_; }
     GameHelp& help() const { return *help_; }
     GameKeys& keys() const { return *keys_; }
+
+    // Writes every flight from now on to `path` as a replay script. A file that cannot be
+    // written is said once, on standard error and in the error box, and the game goes on.
+    void startRecording(const QString& path);
+    // Ends the recording, keeping the rounds flown since the last action.
+    void stopRecording();
+    // Plays `script` through the controls, at the game's pace, until the player takes over.
+    void startReplay(std::vector<replay::Command> script);
+    bool replaying() const;
 
     // The handlers, under the names the game's design gives them; each is the one guarded
     // call its event makes.
@@ -65,7 +79,15 @@ private:
     void drawFixedPictures();
     void readDecimalSeparator();
 
+    // What the recording and the replay hear of: a player's action that changes the flight,
+    // and a tick of the descent or the take-off.
+    void played(const replay::Command& action);
+    void flightTick(const char* name, const flight::Events& (flight::Flight::*handler)());
+    void ticked(bool reported);
+
     flight::Flight flight_;
+    std::unique_ptr<Recorder> recorder_;
+    Replayer* replayer_ = nullptr;  // a child of the window
 
 public:
     // The controls, named as the layout names them.

@@ -1,23 +1,31 @@
 #include "app/application.h"
+#include "app/commandline.h"
 #include "app/form1.h"
+#include "app/windowsystem.h"
 #include "flight/fpu.h"
 
 int main(int argc, char** argv) {
+    LaunchOptions options;
+    if (const std::optional<int> status = readCommandLine(argc, argv, options)) {
+        return *status;
+    }
     flight::setupArithmetic();
 
-    // A tick repaints a few hundred pixels. Through X11 shared memory, every repaint first waits
-    // for the server to let go of the segment, and the server's completion event wakes the
-    // game once more a tick; the plain socket costs much less for so little.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
-        qputenv("QT_XCB_NO_MITSHM", "1");
-    }
+    WindowSystemStart windowSystem;
     JoxApplication app(argc, argv);
+    windowSystem.up();
     JoxApplication::setApplicationName(QStringLiteral("JOX"));
     JoxApplication::setApplicationVersion(QStringLiteral(JOX_VERSION));
     JoxApplication::setOrganizationDomain(QStringLiteral("example.org"));
     JoxApplication::setDesktopFileName(QStringLiteral("org.example.jox"));
 
     TForm1 window;
+    if (!options.recordPath.isEmpty()) {
+        window.startRecording(options.recordPath);
+    }
+    if (!options.replayPath.isEmpty()) {
+        window.startReplay(std::move(options.replay));
+    }
     window.show();
     return app.exec();
 }

@@ -1,4 +1,5 @@
-// One tick of the flight rules alone, without a window: a descent tick and a take-off tick.
+// One tick of the flight rules alone, without a window: a descent tick and a take-off tick, in
+// the arithmetic the flight library was built with (jox-bench-flight-soft: the software type).
 // Every measured tick is a real one: the flight is put back to its starting point, outside the
 // timed region, just before the tick that would end the flight.
 
@@ -6,11 +7,15 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "flight/flight.h"
 #include "flight/fpu.h"
 
 namespace {
+
+// Which arithmetic the ticks were timed with.
+constexpr const char* kArithmetic = JOX_SOFT_EXTENDED ? "software extended" : "x87";
 
 // Ticks before the flight's end, with `tick` the handler and `running` whether its timer
 // still runs: the tick that stops the timer moves nothing and is not counted.
@@ -78,7 +83,8 @@ void BM_DescentTick(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["flight_ticks"] = static_cast<double>(flightTicks);
-    state.SetLabel(state.range(0) != 0 ? "engine on at slider 9" : "free fall");
+    state.SetLabel(std::string(state.range(0) != 0 ? "engine on at slider 9" : "free fall") + ", " +
+                   kArithmetic);
 }
 BENCHMARK(BM_DescentTick)->ArgName("engine")->Arg(0)->Arg(1);
 
@@ -105,14 +111,15 @@ void BM_TakeoffTick(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["flight_ticks"] = static_cast<double>(climbTicks);
+    state.SetLabel(kArithmetic);
 }
 BENCHMARK(BM_TakeoffTick);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The game sets the x87 unit up before anything else; so do we, or we would time a
-    // different arithmetic.
+    // The game sets the floating-point unit up before anything else; so do we, or we would
+    // time a different arithmetic.
     flight::setupArithmetic();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

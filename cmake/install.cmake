@@ -1,13 +1,16 @@
-# What `cmake --install` puts on a Linux desktop: the program, its menu entry, its icons and
-# the software-centre description, all under the one application id.
+# What `cmake --install` puts on a Linux desktop: the programs, their manual pages, the menu
+# entry, the icons, the software-centre description and the package's documents, all under
+# the one application id.
 include(GNUInstallDirs)
 
 set(JOX_APP_ID org.example.jox)
+# Debian keeps games under /usr/games; a home install may want bin instead.
+set(JOX_INSTALL_GAMESDIR games CACHE STRING "Folder of the programs, relative to the prefix")
 
 # Everything the game needs at run time goes into the "game" component, which is exactly what
 # the Debian package carries; whatever else the tree may install stays out of the package.
-install(TARGETS jox
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+install(TARGETS jox jox-replay
+    RUNTIME DESTINATION ${JOX_INSTALL_GAMESDIR}
     COMPONENT game)
 
 install(FILES ${PROJECT_SOURCE_DIR}/resources/linux/${JOX_APP_ID}.desktop
@@ -20,11 +23,49 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/linux/${JOX_APP_ID}.metainfo.xml
 
 # Desktops look icons up by the name the desktop entry gives, so the files take the
 # application id as their name.
-foreach(size 32 128)
+foreach(size 16 22 24 32 48 64 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/icon/jox-${size}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ${JOX_APP_ID}.png
         COMPONENT game)
 endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icon/jox.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+    RENAME ${JOX_APP_ID}.svg
+    COMPONENT game)
+
+# The manual pages and the changelog are installed compressed, without a time stamp in the
+# compressed file, so that the same sources give the same package.
+find_program(GZIP gzip REQUIRED)
+set(JOX_MAINTAINER "The JOX developers <jox@example.org>")
+set(doc ${PROJECT_BINARY_DIR}/doc)
+set(compressed)
+foreach(page jox.6 jox-replay.6)
+    configure_file(${PROJECT_SOURCE_DIR}/resources/man/${page} ${doc}/${page} @ONLY)
+    add_custom_command(OUTPUT ${doc}/${page}.gz
+        COMMAND ${GZIP} -9nf -k ${doc}/${page}
+        DEPENDS ${doc}/${page}
+        COMMENT "Compressing the manual page ${page}"
+        VERBATIM)
+    list(APPEND compressed ${doc}/${page}.gz)
+    install(FILES ${doc}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
+endforeach()
+
+# The release notes live in the metainfo file; the changelog is made from them.
+set(metainfo ${PROJECT_SOURCE_DIR}/resources/linux/${JOX_APP_ID}.metainfo.xml)
+add_custom_command(OUTPUT ${doc}/changelog.gz
+    COMMAND ${CMAKE_COMMAND} -DMETAINFO=${metainfo} -DPACKAGE=${PROJECT_NAME}
+            -DMAINTAINER=${JOX_MAINTAINER} -DOUTPUT=${doc}/changelog
+            -P ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
+    COMMAND ${GZIP} -9nf ${doc}/changelog
+    DEPENDS ${metainfo} ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
+    COMMENT "Writing the changelog from the metainfo releases"
+    VERBATIM)
+list(APPEND compressed ${doc}/changelog.gz)
+add_custom_target(jox_documents ALL DEPENDS ${compressed})
+
+install(FILES ${doc}/changelog.gz ${PROJECT_SOURCE_DIR}/resources/linux/copyright
+    DESTINATION ${CMAKE_INSTALL_DOCDIR}
+    COMPONENT game)
 
 include(${CMAKE_CURRENT_LIST_DIR}/package.cmake)

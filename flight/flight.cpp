@@ -8,16 +8,16 @@ namespace flight {
 
 namespace {
 
-constexpr Real kGravity = 5.0L;
-constexpr Real kFuelFactor = 10.0L;
+const Real kGravity = 5;
+const Real kFuelFactor = 10;
 constexpr int kFuelWarning = 200;
 constexpr int kGroundLine = 400;
 constexpr int kFallBackLine = 403;
-constexpr Real kFlameOffset = 30.0L;
-constexpr Real kDotSize = 10.0L;
-constexpr Real kDamageSpeed = 5.0L;
-constexpr Real kCrashSpeed = 10.0L;
-constexpr Real kLaunchSpeed = -20.0L;
+const Real kFlameOffset = 30;
+const Real kDotSize = 10;
+const Real kDamageSpeed = 5;
+const Real kCrashSpeed = 10;
+const Real kLaunchSpeed = -20;
 constexpr int kLaunchSlider = 8;
 
 // The speed at the ground decides: exactly 10.0 is still only damage, exactly 5.0 a success.
@@ -30,7 +30,7 @@ int landingOf(float speed) {
 
 float thrustFor(int sliderPosition) {
     // The slider's top is full thrust: position 0 gives 1.0, position 10 nothing.
-    return store(static_cast<Real>(10 - sliderPosition) / 10.0L);
+    return store(static_cast<Real>(10 - sliderPosition) / Real(10));
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ const Events& Flight::begin() {
 }
 
 Real Flight::rendezvousLine() {
-    return layout::picred.height * 2 / 5.0L - 10.0L;
+    return layout::picred.height * 2 / Real(5) - Real(10);
 }
 
 void Flight::setFuel(Real amount) {
@@ -101,7 +101,7 @@ const Events& Flight::FormCreate() {
 }
 
 void Flight::reset() {
-    board_.limiteHeight = roundHalfEven(layout::picred.height * 2 / 5.0L);
+    board_.limiteHeight = roundHalfEven(layout::picred.height * 2 / Real(5));
     vars_.ypos = 0.0f;
     board_.flam1Visible = false;
     vars_.repere = 0.0f;
@@ -174,7 +174,7 @@ void Flight::climbOrFall(bool engineOn, int& craftTop, Control craft) {
     }
     vars_.vitesse = store(kGravity * vars_.dt + vars_.vitesse);
     vars_.ypos = store(static_cast<Real>(vars_.vitesse) * vars_.dt + vars_.ypos);
-    vars_.repere = store((layout::pic.height * 4 + static_cast<Real>(vars_.ypos)) / 5.0L);
+    vars_.repere = store((layout::pic.height * 4 + static_cast<Real>(vars_.ypos)) / Real(5));
     craftTop = roundHalfEven(layout::pic.top + static_cast<Real>(vars_.ypos));
     drawDot();
     board_.flam1Top = roundHalfEven(vars_.ypos + kFlameOffset + layout::pic.top);

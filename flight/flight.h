@@ -48,6 +48,9 @@ public:
     const Events& Timer2Timer();
     const Events& Timer3Timer();
 
+    // What the last handler did, as it returned it.
+    const Events& lastStep() const { return events_; }
+
     // The rendezvous line in the indicator column, recomputed at every step.
     static Real rendezvousLine();
 

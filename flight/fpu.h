@@ -2,8 +2,9 @@
 
 namespace flight {
 
-// Puts the x87 unit in the mode the flight arithmetic assumes: round to nearest with halves
-// to even, 64-bit significand for every intermediate result. Called once at program start.
+// Puts the processor's floating-point unit in the mode the flight arithmetic assumes: round to
+// nearest with halves to even and, on the x87 unit, a 64-bit significand for every
+// intermediate result. Called once at program start.
 void setupArithmetic();
 
 }  // namespace flight

@@ -17,11 +17,11 @@ constexpr std::size_t kLongestSeparator = 16;
 // the answer can be taken straight from ten times the speed: that product is exact in
 // extended precision (24 + 4 bits), and a float that is not exactly on a half tenth lies at
 // least 2^-25 of its value away from one, far more than the 10^-17 by which the 18-digit
-// rounding could move it. Nearest with halves to even, as the x87 unit rounds; a half then
-// goes away from zero.
-unsigned long long tenthsOf(long double tenfold) {
-    auto tenths = static_cast<unsigned long long>(x87Round(tenfold));
-    if (tenfold - static_cast<long double>(tenths) == 0.5L) {
+// rounding could move it. Nearest with halves to even, as the extended type rounds; a half
+// then goes away from zero.
+unsigned long long tenthsOf(Real tenfold) {
+    auto tenths = static_cast<unsigned long long>(nearestWhole(tenfold));
+    if (tenfold - static_cast<Real>(tenths) == Real(0.5f)) {
         ++tenths;
     }
     return tenths;
@@ -30,7 +30,7 @@ unsigned long long tenthsOf(long double tenfold) {
 // The tenths of a magnitude of 10^17 or more, which a float only reaches as a whole number:
 // its first 18 significant digits, zeros for the rest of its integer digits, and a tenth of
 // 0. to_chars, unlike printf, ignores the C locale, which the window sets from the user's
-// environment.
+// environment. The magnitude is a float's, so any long double holds it exactly.
 std::string largeTenths(long double magnitude) {
     char buffer[64];
     const std::to_chars_result written =
@@ -69,9 +69,9 @@ std::string speedReadout(float vitesse, const std::string& separator) {
     if (std::isinf(vitesse)) {
         return vitesse > 0 ? "V: INF m/s" : "V: -INF m/s";
     }
-    const long double magnitude = std::fabs(static_cast<long double>(vitesse));
-    const long double tenfold = magnitude * 10.0L;
-    if (!(tenfold < 1e18L)) {
+    const float magnitude = std::fabs(vitesse);
+    const Real tenfold = static_cast<Real>(magnitude) * Real(10);
+    if (!(tenfold < Real(1000000000000000000LL))) {
         return compose(vitesse < 0, largeTenths(magnitude), separator);
     }
     unsigned long long tenths = tenthsOf(tenfold);

@@ -3,19 +3,52 @@
 #include <QEvent>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QTextLayout>
 #include <cmath>
 
-ReadoutLabel::ReadoutLabel(const QString& text, QWidget* parent)
-    : QLabel(text, parent), raw_(QRawFont::fromFont(font())) {}
+ReadoutLabel::ReadoutLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    resetFaces();
+}
+
+void ReadoutLabel::resetFaces() {
+    faces_ = {QRawFont::fromFont(font())};
+    glyphs_.clear();
+}
+
+// Once per character the face lacks: the toolkit's own layout finds the face it falls back
+// to, and the glyph is then drawn from that face like any other.
+ReadoutLabel::Glyph ReadoutLabel::fallbackGlyph(QChar c) const {
+    QTextLayout layout(QString(c), font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (run.glyphIndexes().isEmpty()) {
+            continue;
+        }
+        Glyph g;
+        g.index = run.glyphIndexes().first();
+        g.face = int(faces_.indexOf(run.rawFont()));
+        if (g.face < 0) {
+            g.face = int(faces_.size());
+            faces_ << run.rawFont();
+        }
+        g.advance = faces_[g.face].advancesForGlyphIndexes(QList<quint32>{g.index}).value(0).x();
+        return g;
+    }
+    return Glyph();
+}
 
 const ReadoutLabel::Glyph& ReadoutLabel::glyph(QChar c) const {
     auto found = glyphs_.find(c);
     if (found == glyphs_.end()) {
         Glyph g;
-        const QList<quint32> indexes = raw_.glyphIndexesForString(QString(c));
-        if (!indexes.isEmpty()) {
-            g.index = indexes.first();
-            g.advance = raw_.advancesForGlyphIndexes(QList<quint32>{g.index}).value(0).x();
+        const QRawFont& own = faces_.first();
+        if (own.supportsCharacter(c)) {
+            g.index = own.glyphIndexesForString(QString(c)).value(0);
+            g.advance = own.advancesForGlyphIndexes(QList<quint32>{g.index}).value(0).x();
+        } else {
+            g = fallbackGlyph(c);
         }
         found = glyphs_.insert(c, g);
     }
@@ -38,32 +71,42 @@ QSize ReadoutLabel::sizeHint() const {
 
 void ReadoutLabel::paintEvent(QPaintEvent*) {
     const QString shown = text();
+    const QRect area = contentsRect();
+    const qreal baseline = area.top() + fontMetrics().ascent();
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    // One run for each stretch of characters from the same face.
     QList<quint32> indexes;
     QList<QPointF> positions;
-    indexes.reserve(shown.size());
-    positions.reserve(shown.size());
-    const QRect area = contentsRect();
+    int face = 0;
+    auto flush = [&] {
+        if (!indexes.isEmpty()) {
+            QGlyphRun run;
+            run.setRawFont(faces_[face]);
+            run.setGlyphIndexes(indexes);
+            run.setPositions(positions);
+            painter.drawGlyphRun(QPointF(0, 0), run);
+            indexes.clear();
+            positions.clear();
+        }
+    };
     qreal x = area.left();
-    const qreal baseline = area.top() + fontMetrics().ascent();
     for (QChar c : shown) {
         const Glyph& g = glyph(c);
+        if (g.face != face) {
+            flush();
+            face = g.face;
+        }
         indexes << g.index;
         positions << QPointF(x, baseline);
         x += g.advance;
     }
-    QGlyphRun run;
-    run.setRawFont(raw_);
-    run.setGlyphIndexes(indexes);
-    run.setPositions(positions);
-    QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
-    painter.drawGlyphRun(QPointF(0, 0), run);
+    flush();
 }
 
 void ReadoutLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
-        raw_ = QRawFont::fromFont(font());
-        glyphs_.clear();
+        resetFaces();
     }
     QLabel::changeEvent(event);
 }

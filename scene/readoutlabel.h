@@ -7,6 +7,8 @@
 // A one-line label that sizes itself to its text, for the speed read-out that changes on
 // almost every tick. It places each character's glyph at its advance, as a plain text-out
 // does, so a new text costs no shaping and no layout: a QLabel spent most of a tick there.
+// A character its face lacks (a regional decimal separator, say) is taken from the face the
+// toolkit falls back to, as any other label would show it.
 class ReadoutLabel : public QLabel {
     Q_OBJECT
 public:
@@ -21,12 +23,16 @@ protected:
 
 private:
     struct Glyph {
+        int face = 0;  // in faces_
         quint32 index = 0;
         qreal advance = 0;
     };
     const Glyph& glyph(QChar c) const;
+    Glyph fallbackGlyph(QChar c) const;
     qreal textWidth() const;
+    void resetFaces();
 
-    QRawFont raw_;
+    // The label's own face first, then those found for characters it lacks.
+    mutable QList<QRawFont> faces_;
     mutable QHash<QChar, Glyph> glyphs_;
 };

@@ -4,28 +4,27 @@
 # usage: install_tree.sh BUILD_DIR
 set -eu
 build=$1
+. "$(dirname "$0")/package_lib.sh"
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
 DESTDIR=$root cmake --install "$build" --prefix /usr --component game >/dev/null
 
 status=0
-for f in bin/jox \
-         share/applications/org.example.jox.desktop \
-         share/metainfo/org.example.jox.metainfo.xml \
-         share/icons/hicolor/32x32/apps/org.example.jox.png \
-         share/icons/hicolor/128x128/apps/org.example.jox.png; do
+for f in $installed_files; do
     if [ ! -f "$root/usr/$f" ]; then
         echo "FAIL: /usr/$f is not installed"
         status=1
     fi
 done
-[ -x "$root/usr/bin/jox" ] || { echo "FAIL: /usr/bin/jox is not executable"; status=1; }
+for program in jox jox-replay; do
+    [ -x "$root/usr/games/$program" ] || { echo "FAIL: /usr/games/$program is not executable"; status=1; }
+done
 
 # The menu finds the icon by the desktop entry's name for it, and an icon whose pixels do not
 # match its size folder is skipped or scaled badly.
 icon_name=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/org.example.jox.desktop" 2>/dev/null) || true
-for size in 32 128; do
+for size in $icon_sizes; do
     icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon_name.png
     if [ ! -f "$icon" ]; then
         echo "FAIL: no $size x $size icon named \"$icon_name\" as the desktop entry asks"

@@ -32,9 +32,8 @@ const Picture kPictures[] = {
     {"joxa", ":/pictures/joxa.bmp", 54, 31, 24, kWhite, 31},
     {"joxb", ":/pictures/joxb.bmp", 54, 23, 24, kWhite, 18},
     {"crash", ":/pictures/crash.bmp", 63, 45, 24, kWhite, 43},
-    {"nuage", ":/pictures/nuage.bmp", 80, 40, 8, kWhite, 28},
+    {"nuage", ":/pictures/nuage.bmp", 80, 40, 4, kWhite, 28},  // 13 colours
     {"trosk", ":/pictures/trosk.bmp", 46, 45, 24, kButtonFace, 45},
-    {"icon", ":/icon/jox.bmp", 32, 32, 4, 0, 32},
 };
 
 void PrintTo(const Picture& p, std::ostream* os) {
@@ -163,22 +162,56 @@ TEST(Craft, StagesStackedAsAtTakeOffMakeTheWholeModule) {
     EXPECT_TRUE(rowHasInk(descent, 0));
 }
 
-TEST(Icon, DesktopCopiesHoldTheWindowIconsPixels) {
-    const QImage icon = load(":/icon/jox.bmp");
-    ASSERT_EQ(icon.size(), QSize(32, 32));
-    EXPECT_LE(icon.colorCount(), 16);
-    const QImage small = load(JOX_RESOURCES_DIR "/icon/jox-32.png");
-    const QImage large = load(JOX_RESOURCES_DIR "/icon/jox-128.png");
-    ASSERT_EQ(small.size(), QSize(32, 32));
-    ASSERT_EQ(large.size(), QSize(128, 128));
-    int differing = 0;
-    for (int y = 0; y < 128; ++y) {
-        for (int x = 0; x < 128; ++x) {
-            differing += small.pixel(x / 4, y / 4) != icon.pixel(x / 4, y / 4);
-            differing += large.pixel(x, y) != icon.pixel(x / 4, y / 4);
+class BuiltInIcon : public ::testing::TestWithParam<int> {};
+
+// Each size shows the module on its ground in a round sky, the corners left transparent for
+// the desktop's background, the edge of the sky blended into it.
+TEST_P(BuiltInIcon, IsARoundPictureOnATransparentBackground) {
+    const int size = GetParam();
+    const QImage icon = load(QStringLiteral(":/icon/jox-%1.png").arg(size));
+    ASSERT_EQ(icon.size(), QSize(size, size));
+    ASSERT_TRUE(icon.hasAlphaChannel());
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)}) {
+        EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << corner.x() << "," << corner.y();
+    }
+    double cover = 0;
+    int blended = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const int alpha = qAlpha(icon.pixel(x, y));
+            cover += alpha / 255.0;
+            blended += alpha > 0 && alpha < 255;
         }
     }
-    EXPECT_EQ(differing, 0);
+    // A disc filling its square covers pi/4 of it.
+    EXPECT_NEAR(cover / (size * size), 0.74, 0.03);
+    EXPECT_GT(blended, 0);
+    const QRgb sky = icon.pixel(size / 2, size / 8);
+    const QRgb ground = icon.pixel(size / 2, size - size / 8);
+    EXPECT_LT(std::max({qRed(sky), qGreen(sky), qBlue(sky)}), 64) << "the sky is dark";
+    EXPECT_GT(qRed(ground), 150) << "the ground is yellow";
+    EXPECT_GT(qGreen(ground), 120) << "the ground is yellow";
+    EXPECT_LT(qBlue(ground), 80) << "the ground is yellow";
 }
+
+// A picture blown up from a smaller one is made of uniform blocks; a size drawn for itself
+// is not.
+TEST_P(BuiltInIcon, IsDrawnForItsSizeNotEnlarged) {
+    const int size = GetParam();
+    const QImage icon = load(QStringLiteral(":/icon/jox-%1.png").arg(size));
+    int unevenBlocks = 0;
+    for (int y = 0; y + 1 < size; y += 2) {
+        for (int x = 0; x + 1 < size; x += 2) {
+            const QRgb c = icon.pixel(x, y);
+            unevenBlocks += icon.pixel(x + 1, y) != c || icon.pixel(x, y + 1) != c ||
+                            icon.pixel(x + 1, y + 1) != c;
+        }
+    }
+    EXPECT_GT(unevenBlocks, size / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, BuiltInIcon,
+                         ::testing::Values(16, 22, 24, 32, 48, 64, 128, 256));
 
 }  // namespace

@@ -1,27 +1,51 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QImage>
+#include <QString>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
-#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kShipped[] = {
-    "pictures/lune.bmp",  "pictures/jox.bmp",   "pictures/joxa.bmp",  "pictures/joxb.bmp",
-    "pictures/crash.bmp", "pictures/nuage.bmp", "pictures/trosk.bmp", "icon/jox.bmp",
-    "icon/jox-32.png",    "icon/jox-128.png",
+struct Shipped {
+    const char* path;
+    QRgb key;  // the colour the game makes transparent, checked at the bottom-left, or 0
+};
+
+const Shipped kShipped[] = {
+    {"pictures/lune.bmp", 0},
+    {"pictures/jox.bmp", 0xffffffff},
+    {"pictures/joxa.bmp", 0xffffffff},
+    {"pictures/joxb.bmp", 0xffffffff},
+    {"pictures/crash.bmp", 0xffffffff},
+    {"pictures/nuage.bmp", 0xffffffff},
+    {"pictures/trosk.bmp", 0xffc0c0c0},
+    {"icon/jox-16.png", 0},
+    {"icon/jox-22.png", 0},
+    {"icon/jox-24.png", 0},
+    {"icon/jox-32.png", 0},
+    {"icon/jox-48.png", 0},
+    {"icon/jox-64.png", 0},
+    {"icon/jox-128.png", 0},
+    {"icon/jox-256.png", 0},
+    {"icon/jox.svg", 0},
 };
 
 std::string readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+QImage load(const fs::path& path) {
+    return QImage(QString::fromStdString(path.string()));
 }
 
 // Runs the drawing program with the given arguments; its exit status, or -1 if it did not
@@ -47,7 +71,28 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(Paintpics, RedrawsEveryCommittedFileByteForByteAndNothingElse) {
+// What the game and the desktop read from a picture: its size, how deep its pixels are, its
+// palette, every pixel, and the key colour the game makes transparent. How the writer lays
+// out the bytes does not matter.
+void expectSamePicture(const Shipped& file, const fs::path& drawnPath,
+                       const fs::path& committedPath) {
+    const QImage drawn = load(drawnPath);
+    const QImage committed = load(committedPath);
+    ASSERT_FALSE(committed.isNull()) << file.path << " cannot be read";
+    ASSERT_FALSE(drawn.isNull()) << file.path << " was not drawn readable";
+    EXPECT_EQ(drawn.size(), committed.size()) << file.path;
+    EXPECT_EQ(drawn.format(), committed.format()) << file.path;
+    EXPECT_EQ(drawn.depth(), committed.depth()) << file.path;
+    EXPECT_EQ(drawn.colorTable(), committed.colorTable()) << file.path;
+    EXPECT_EQ(drawn.hasAlphaChannel(), committed.hasAlphaChannel()) << file.path;
+    if (file.key != 0) {
+        EXPECT_EQ(committed.pixel(0, committed.height() - 1), file.key) << file.path;
+    }
+    EXPECT_TRUE(drawn == committed) << file.path << ": the pixels differ from the committed "
+                                    << "copy; rerun jox-paintpics resources/";
+}
+
+TEST_F(Paintpics, RedrawsEveryCommittedFileAndNothingElse) {
     const fs::path out = dir_ / "out";
     ASSERT_EQ(runPaintpics("'" + out.string() + "'", dir_ / "errors"), 0)
         << readAll(dir_ / "errors");
@@ -58,16 +103,20 @@ TEST_F(Paintpics, RedrawsEveryCommittedFileByteForByteAndNothingElse) {
             written.insert(fs::relative(entry.path(), out).generic_string());
         }
     }
-    const std::set<std::string> shipped(std::begin(kShipped), std::end(kShipped));
+    std::set<std::string> shipped;
+    for (const Shipped& file : kShipped) {
+        shipped.insert(file.path);
+    }
     EXPECT_EQ(written, shipped);
 
-    for (const char* file : kShipped) {
-        const std::string drawn = readAll(out / file);
-        const std::string committed = readAll(fs::path(JOX_RESOURCES_DIR) / file);
-        EXPECT_FALSE(committed.empty()) << file;
-        EXPECT_TRUE(drawn == committed)
-            << file << " differs from the committed copy (" << drawn.size() << " vs "
-            << committed.size() << " bytes); rerun jox-paintpics resources/";
+    for (const Shipped& file : kShipped) {
+        const fs::path committed = fs::path(JOX_RESOURCES_DIR) / file.path;
+        if (fs::path(file.path).extension() == ".svg") {
+            EXPECT_EQ(readAll(out / file.path), readAll(committed))
+                << file.path << " differs from the committed copy; rerun jox-paintpics";
+        } else {
+            expectSamePicture(file, out / file.path, committed);
+        }
     }
 }
 

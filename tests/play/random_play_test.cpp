@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "app/form1.h"
@@ -15,6 +17,7 @@
 #include "browser.h"
 #include "tests/play/checker.h"
 #include "tests/play/dice.h"
+#include "tests/play/flightlog.h"
 #include "tests/play/hands.h"
 #include "tests/play/journal.h"
 #include "tests/play/player.h"
@@ -124,13 +127,21 @@ TEST(RandomPlay, ThousandsOfGesturesKeepTheWindowTrueToTheFlight) {
     // how fast this machine runs, a seed replays exactly, and the pause holds the timers as
     // it does in play.
     const StillClock still;
+    QTemporaryDir recordings;
+    ASSERT_TRUE(recordings.isValid());
+    std::size_t compared = 0;
     for (std::size_t w = 0; w < plans.size(); ++w) {
         TForm1 form;
+        // Each window records itself, and the replay tool must fly the recording just as the
+        // window flew: the recorder and the window are proven together, tick for tick.
+        const QString recording = recordings.filePath(QStringLiteral("window%1.txt").arg(w + 1));
+        form.startRecording(recording);
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 
         Journal journal;
         Checker checker(form, journal);
+        FlightLog log(form);
         Hands hands(form, journal, browser);
         hands.after = [&checker] { checker.verify(); };
         Player player(form, dice, hands, checker, journal, plans[w]);
@@ -140,10 +151,18 @@ TEST(RandomPlay, ThousandsOfGesturesKeepTheWindowTrueToTheFlight) {
                            " times on its own");
         ASSERT_FALSE(journal.failed()) << "seed " << seed << ", window " << w + 1 << " ("
                                        << climbName(plans[w]) << "): " << journal.report();
+        form.stopRecording();
+        const std::optional<std::string> difference =
+            log.compareWithTool(QStringLiteral(JOX_REPLAY_TOOL), recording);
+        ASSERT_FALSE(difference) << "seed " << seed << ", window " << w + 1
+                                 << ": the window and jox-replay on its recording disagree at "
+                                 << *difference;
+        compared += log.ticks();
         tally.add(checker, hands);
     }
     qInstallMessageHandler(previousHandler);
     print(tally, plans.size());
+    std::cout << "  flight ticks compared with jox-replay: " << compared << "\n";
 
     EXPECT_GE(tally.gestures(), kMinimumGestures);
     for (int e = 0; e < kEndings; ++e) {

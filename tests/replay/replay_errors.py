@@ -11,7 +11,7 @@ import tempfile
 
 ERROR = 2
 
-# (name, script, number of lines printed before the error or None for a good script,
+# (name, script, 0 for a bad script (nothing is printed) or None for a good one,
 #  line named in the error)
 CASES = [
     ("unknown command", "fly 3\n", 0, 1),
@@ -36,11 +36,17 @@ CASES = [
     ("run below 0", "run -5\n", 0, 1),
     ("run above ten million", "run 10000001\n", 0, 1),
     ("run far beyond any integer", "run 99999999999999999999999\n", 0, 1),
-    # Lines before the error were played and stand; blank lines, comments and tabs count as
-    # lines for the numbering.
-    ("error after output",
+    # The whole script is checked first: good lines before the bad one print nothing either.
+    # Blank lines, comments and tabs count as lines for the numbering.
+    ("error after good lines",
      "\n# a comment\n   # an indented comment\n\t \nrun\t2\n\tslider\t3 \nprint\nbogus\nrun 5\n",
-     3, 8),
+     0, 8),
+    ("a bad last line without its newline", "run 1\nprint\nprint 2", 0, 3),
+    ("a line just over the limit", "run 1\n" + "#" * 4097 + "\n", 0, 2),
+    ("a line at the limit is read", "run 1" + " " * 4091 + "\nrun 1\n", None, None),
+    ("a byte order mark at the start", "\ufeffrun 1\n", None, None),
+    ("a byte order mark later is no command", "run 1\n\ufeffrun 1\n", 0, 2),
+    ("Windows line ends", "run 1\r\nprint\r\n", None, None),
     ("good edges", "slider 0\nslider 10\nrun 1\nengine on\nengine off\nnew\ntakeoff\nprint\n",
      None, None),
     ("only comments and blanks", "# nothing\n\n   \n", None, None),
@@ -76,15 +82,17 @@ def main():
                     check(label, err == "", f"stderr {err!r}")
                     continue
                 check(label, r.returncode == ERROR, f"status {r.returncode}, expected 2")
-                check(label, err.startswith(f"jox-replay: line {line}: ") and
+                where = f"{path}: " if how == "file" else ""
+                check(label, err.startswith(f"jox-replay: {where}line {line}: ") and
                       err.endswith("\n") and err.count("\n") == 1,
-                      f"stderr {err!r}, expected one 'jox-replay: line {line}: ...' line")
+                      f"stderr {err!r}, expected one 'jox-replay: {where}line {line}: ...' line")
                 check(label, len(out) == printed, f"{len(out)} lines printed, expected {printed}")
 
-        # The lines that stand are whole: two descent ticks and the print.
-        r = run(replay, [], CASES[-3][1])
+        # The good lines of that script alone print two descent ticks and the print.
+        good = "\n# a comment\n   # an indented comment\n\t \nrun\t2\n\tslider\t3 \nprint\n"
+        r = run(replay, [], good)
         out = r.stdout.decode().splitlines()
-        check("error after output", [l.split(",")[1].strip() for l in out] ==
+        check("good lines alone", [l.split(",")[1].strip() for l in out] ==
               ['"timer": "descent"', '"timer": "descent"', '"timer": "none"'], f"lines {out!r}")
 
         missing = os.path.join(folder, "no such script.txt")

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 #include <regex>
 #include <sstream>
@@ -11,16 +12,15 @@
 
 #include "tools/replay/json.h"
 #include "tools/replay/replay.h"
+#include "tools/replay/script.h"
 
 namespace {
 
-std::vector<std::string> play(const std::string& script, int* status = nullptr) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    const int s = replay::play(in, out, err);
-    if (status != nullptr) {
-        *status = s;
-    }
+std::vector<std::string> play(const std::string& script) {
+    replay::ScriptReader reader;
+    EXPECT_TRUE(reader.feed(script) && reader.finish()) << reader.error().message;
+    std::ostringstream out;
+    replay::play(reader.commands(), out);
     std::vector<std::string> lines;
     std::istringstream split(out.str());
     for (std::string line; std::getline(split, line);) {
@@ -88,13 +88,6 @@ TEST(ReplayOutput, PrintRepeatsTheLastRoundAndIdleRoundsCount) {
     EXPECT_NE(lines[1520].find("\"dot\": [431, 441]"), std::string::npos);
 }
 
-TEST(ReplayOutput, StatusTwoOnABadLineAndTheEarlierLinesStand) {
-    int status = 0;
-    const auto lines = play("run 1\nwarp 9\nrun 1\n", &status);
-    EXPECT_EQ(status, 2);
-    EXPECT_EQ(lines.size(), 1u);
-}
-
 TEST(ReplayOutput, HexFloatAsGlibcWritesTheWidenedValue) {
     const struct {
         float value;
@@ -123,6 +116,23 @@ TEST(ReplayOutput, JsonStringEscapesOnlyWhatJsonRequires) {
     EXPECT_EQ(replay::jsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
     const std::string control = replay::jsonString(std::string("\x01", 1));
     EXPECT_TRUE(control == "\"\\u0001\"") << control;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReplayOutput, HexFloatIgnoresTheProcesssLocale) {
+    // A window links the same formatter, and the toolkit takes the user's locale for C.
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no French locale on this machine";
+    }
+    const std::string five = replay::hexFloat(5.0f);
+    const std::string tenth = replay::hexFloat(-0.1f);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(five, "0x1.4p+2");
+    EXPECT_EQ(tenth, "-0x1.99999ap-4");
 }
 
 }  // namespace

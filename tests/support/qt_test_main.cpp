@@ -5,7 +5,7 @@
 // Widget tests run headless: the offscreen platform unless the caller picked another.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", JOX_TEST_PLATFORM);
     }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

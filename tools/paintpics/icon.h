@@ -1,14 +1,21 @@
 #pragma once
 
-#include "image.h"
+#include <string>
+#include <vector>
+
+#include <QImage>
 
 namespace paintpics {
 
-// The program icon, 32 x 32 in the sixteen standard colours: the module standing on
-// yellow ground under a black sky.
-IndexedImage paintIcon();
+// The sizes, in pixels, the desktop's icon theme is given a picture of.
+const std::vector<int>& iconSizes();
 
-// The same picture at a whole multiple of its size, each pixel a square block.
-IndexedImage scaledUp(const IndexedImage& image, int factor);
+// The program icon at one size: the module standing on yellow ground inside a round patch
+// of night sky, on a transparent background. Each size is drawn for itself: the outlines
+// snap to its pixel grid and details too small to read at that size are left out.
+QImage paintIcon(int size);
+
+// The same design as a scalable picture, for desktops that draw icons at any size.
+std::string iconSvg();
 
 }  // namespace paintpics

@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool writeFile(const fs::path& path, const paintpics::Bytes& bytes) {
+bool writeFile(const fs::path& path, const paintpics::OutputFile& file) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     if (ec) {
@@ -18,14 +18,19 @@ bool writeFile(const fs::path& path, const paintpics::Bytes& bytes) {
                   << ec.message() << '\n';
         return false;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.close();
-    if (!out) {
-        std::cerr << "jox-paintpics: cannot write " << path << '\n';
-        return false;
+    bool written = false;
+    if (file.image.isNull()) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << file.text;
+        out.close();
+        written = bool(out);
+    } else {
+        written = file.image.save(QString::fromStdString(path.string()));
     }
-    return true;
+    if (!written) {
+        std::cerr << "jox-paintpics: cannot write " << path << '\n';
+    }
+    return written;
 }
 
 }  // namespace
@@ -39,7 +44,7 @@ int main(int argc, char** argv) {
     try {
         const fs::path outdir(argv[1]);
         for (const paintpics::OutputFile& file : paintpics::paintAll()) {
-            if (!writeFile(outdir / file.path, file.bytes)) {
+            if (!writeFile(outdir / file.path, file)) {
                 return 1;
             }
         }

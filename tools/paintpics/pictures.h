@@ -3,16 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "bytes.h"
+#include <QImage>
 
 namespace paintpics {
 
+// One file the game ships: a picture that Qt writes in the format its name ends with, or,
+// when image is null, a text.
 struct OutputFile {
     std::string path;  // relative to the output folder
-    Bytes bytes;
+    QImage image;
+    std::string text;
 };
 
-// Every file the game ships, drawn anew; the same bytes on every run.
+// Every file the game ships, drawn anew; the same pixels on every run.
 std::vector<OutputFile> paintAll();
 
 }  // namespace paintpics

@@ -1,13 +1,18 @@
 #include "tools/replay/json.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace replay {
 
 std::string hexFloat(float value) {
+    // to_chars rather than "%a", whose radix point follows the C locale of the process.
+    const double wide = value;
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%a", static_cast<double>(value));
-    return buffer;
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(wide), std::chars_format::hex);
+    return (std::signbit(wide) ? "-0x" : "0x") + std::string(buffer, end);
 }
 
 std::string jsonString(const std::string& text) {

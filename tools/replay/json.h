@@ -12,7 +12,8 @@ namespace replay {
 std::string stateLine(std::uint64_t round, const char* timer, const flight::Flight& flight,
                       const flight::Dot* dot);
 
-// A float as C's "%a" writes it once widened to double.
+// A float as C's "%a" writes it once widened to double, in the C locale whatever the
+// process's locale.
 std::string hexFloat(float value);
 
 // A JSON string literal, escaping only what JSON requires.

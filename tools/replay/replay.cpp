@@ -4,7 +4,6 @@
 
 #include "flight/flight.h"
 #include "tools/replay/json.h"
-#include "tools/replay/script.h"
 
 namespace replay {
 
@@ -44,12 +43,15 @@ public:
     }
 
 private:
-    void run(long long rounds) {
-        for (long long i = 0; i < rounds; ++i) {
+    void run(std::int64_t rounds) {
+        for (std::int64_t i = 0; i < rounds; ++i) {
             const flight::Board& b = flight_.board();
             if (!b.timer1 && !b.timer4) {
                 round_ += static_cast<std::uint64_t>(rounds - i);  // nothing can change any more
                 return;
+            }
+            if (!out_) {
+                return;  // nobody reads any more
             }
             ++round_;
             if (b.timer1) {
@@ -73,26 +75,14 @@ private:
 
 }  // namespace
 
-int play(std::istream& script, std::ostream& out, std::ostream& err) {
+void play(const std::vector<Command>& script, std::ostream& out) {
     Player player(out);
-    std::string text;
-    int line = 0;
-    while (std::getline(script, text)) {
-        ++line;
-        Command command;
-        try {
-            if (!parseLine(text, line, command)) {
-                continue;
-            }
-        } catch (const ScriptError& e) {
-            out.flush();
-            err << "jox-replay: line " << e.line << ": " << e.what() << '\n';
-            return 2;
+    for (const Command& command : script) {
+        if (!out) {
+            return;
         }
         player.perform(command);
     }
-    out.flush();
-    return 0;
 }
 
 }  // namespace replay

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <istream>
 #include <ostream>
+#include <vector>
+
+#include "tools/replay/script.h"
 
 namespace replay {
 
-// Plays a script against the flight rules, one JSON line per timer tick on `out`.
-// Returns the exit status: 0, or 2 after reporting a bad line on `err`.
-int play(std::istream& script, std::ostream& out, std::ostream& err);
+// Plays a checked script against the flight rules, one JSON line per timer tick on `out`.
+// Stops as soon as `out` fails.
+void play(const std::vector<Command>& script, std::ostream& out);
 
 }  // namespace replay

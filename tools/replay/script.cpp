@@ -1,100 +1,169 @@
 #include "tools/replay/script.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <algorithm>
+#include <charconv>
+
+#include "tools/replay/quote.h"
 
 namespace replay {
 
 namespace {
 
-constexpr long long kMaxRounds = 10000000;
-
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> out;
-    std::string word;
-    for (char c : text) {
-        if (c == ' ' || c == '\t') {
-            if (!word.empty()) {
-                out.push_back(word);
-                word.clear();
-            }
-        } else {
-            word += c;
+std::vector<std::string_view> words(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t at = 0;
+    while (true) {
+        at = text.find_first_not_of(" \t", at);
+        if (at == std::string_view::npos) {
+            return out;
         }
+        const std::size_t end = std::min(text.find_first_of(" \t", at), text.size());
+        out.push_back(text.substr(at, end - at));
+        at = end;
     }
-    if (!word.empty()) {
-        out.push_back(word);
-    }
-    return out;
 }
 
-long long integer(const std::string& word, int line) {
-    std::size_t start = (word[0] == '-') ? 1 : 0;
-    if (start == word.size() || word.find_first_not_of("0123456789", start) != std::string::npos) {
-        throw ScriptError(line, "not an integer: '" + word + "'");
-    }
-    errno = 0;
-    const long long value = std::strtoll(word.c_str(), nullptr, 10);
-    if (errno == ERANGE) {
-        throw ScriptError(line, "value out of range: " + word);
-    }
-    return value;
+std::string name(std::string_view verb) {
+    return "'" + std::string(verb) + "'";
 }
 
-void expectArguments(const std::vector<std::string>& w, std::size_t count, int line) {
+bool argumentCount(const std::vector<std::string_view>& w, std::size_t count, std::string& error) {
     if (w.size() - 1 < count) {
-        throw ScriptError(line, "'" + w[0] + "' needs an argument");
+        error = name(w[0]) + " needs an argument";
+    } else if (w.size() - 1 > count) {
+        error = "too many arguments to " + name(w[0]);
+    } else {
+        return true;
     }
-    if (w.size() - 1 > count) {
-        throw ScriptError(line, "too many arguments to '" + w[0] + "'");
-    }
+    return false;
 }
 
-long long ranged(const std::vector<std::string>& w, long long low, long long high, int line) {
-    expectArguments(w, 1, line);
-    const long long value = integer(w[1], line);
-    if (value < low || value > high) {
-        throw ScriptError(line, "'" + w[0] + "' takes " + std::to_string(low) + " to " +
-                                    std::to_string(high) + ", not " + w[1]);
+// The one argument of `slider` or `run`, a decimal integer from `low` to `high`.
+bool ranged(const std::vector<std::string_view>& w, std::int64_t low, std::int64_t high,
+            std::int64_t& value, std::string& error) {
+    if (!argumentCount(w, 1, error)) {
+        return false;
     }
-    return value;
+    const std::string_view word = w[1];
+    const std::size_t digits = word[0] == '-' ? 1 : 0;
+    if (digits == word.size() || word.find_first_not_of("0123456789", digits) != word.npos) {
+        error = "not an integer: " + quoted(word);
+        return false;
+    }
+    const auto [end, fault] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (fault != std::errc() || value < low || value > high) {
+        error = name(w[0]) + " takes " + std::to_string(low) + " to " + std::to_string(high) +
+                ", not " + quoted(word);
+        return false;
+    }
+    return true;
+}
+
+bool engine(const std::vector<std::string_view>& w, Command& command, std::string& error) {
+    if (!argumentCount(w, 1, error)) {
+        return false;
+    }
+    if (w[1] == "on" || w[1] == "off") {
+        command.verb = w[1] == "on" ? Verb::EngineOn : Verb::EngineOff;
+        return true;
+    }
+    error = "'engine' takes 'on' or 'off', not " + quoted(w[1]);
+    return false;
+}
+
+bool bare(const std::vector<std::string_view>& w, Verb verb, Command& command, std::string& error) {
+    command.verb = verb;
+    return argumentCount(w, 0, error);
 }
 
 }  // namespace
 
-bool parseLine(const std::string& raw, int line, Command& command) {
-    std::string text = raw;
+LineKind parseLine(std::string_view text, Command& command, std::string& error) {
     if (!text.empty() && text.back() == '\r') {
-        text.pop_back();  // scripts written on Windows
+        text.remove_suffix(1);  // scripts written on Windows
     }
-    const std::vector<std::string> w = words(text);
+    const std::vector<std::string_view> w = words(text);
     if (w.empty() || w[0][0] == '#') {
-        return false;
+        return LineKind::Blank;
     }
-    command = Command{Verb::Print, 0, line};
-    const std::string& verb = w[0];
-    if (verb == "engine") {
-        expectArguments(w, 1, line);
-        if (w[1] == "on") {
-            command.verb = Verb::EngineOn;
-        } else if (w[1] == "off") {
-            command.verb = Verb::EngineOff;
-        } else {
-            throw ScriptError(line, "'engine' takes 'on' or 'off', not '" + w[1] + "'");
-        }
-    } else if (verb == "slider") {
+    command.argument = 0;
+    bool good = false;
+    if (w[0] == "engine") {
+        good = engine(w, command, error);
+    } else if (w[0] == "slider") {
         command.verb = Verb::Slider;
-        command.argument = ranged(w, 0, 10, line);
-    } else if (verb == "run") {
+        good = ranged(w, 0, kMaxSlider, command.argument, error);
+    } else if (w[0] == "run") {
         command.verb = Verb::Run;
-        command.argument = ranged(w, 1, kMaxRounds, line);
-    } else if (verb == "new" || verb == "takeoff" || verb == "print") {
-        expectArguments(w, 0, line);
-        command.verb = verb == "new" ? Verb::New : verb == "takeoff" ? Verb::Takeoff : Verb::Print;
+        good = ranged(w, 1, kMaxRounds, command.argument, error);
+    } else if (w[0] == "new") {
+        good = bare(w, Verb::New, command, error);
+    } else if (w[0] == "takeoff") {
+        good = bare(w, Verb::Takeoff, command, error);
+    } else if (w[0] == "print") {
+        good = bare(w, Verb::Print, command, error);
     } else {
-        throw ScriptError(line, "unknown command '" + verb + "'");
+        error = "unknown command " + quoted(w[0]);
     }
+    return good ? LineKind::Command : LineKind::Bad;
+}
+
+bool ScriptReader::feed(std::string_view bytes) {
+    while (!failed_ && !bytes.empty()) {
+        const std::size_t newline = bytes.find('\n');
+        const std::size_t length = newline == bytes.npos ? bytes.size() : newline;
+        if (partial_.size() + length > kLineLimit) {
+            return fail("longer than " + std::to_string(kLineLimit) + " bytes");
+        }
+        if (newline == bytes.npos) {
+            partial_.append(bytes);
+            return true;
+        }
+        if (partial_.empty()) {
+            endLine(bytes.substr(0, length));
+        } else {
+            partial_.append(bytes.substr(0, length));
+            endLine(partial_);
+            partial_.clear();
+        }
+        bytes.remove_prefix(length + 1);
+    }
+    return !failed_;
+}
+
+bool ScriptReader::finish() {
+    if (!failed_ && !partial_.empty()) {
+        endLine(partial_);
+        partial_.clear();
+    }
+    return !failed_;
+}
+
+bool ScriptReader::endLine(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+    if (line_ == first_ && text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());  // left by some editors at the very start
+    }
+    Command command;
+    std::string error;
+    switch (parseLine(text, command, error)) {
+        case LineKind::Bad:
+            return fail(error);
+        case LineKind::Command:
+            command.line = line_;
+            commands_.push_back(command);
+            break;
+        case LineKind::Blank:
+            break;
+    }
+    ++line_;
     return true;
+}
+
+bool ScriptReader::fail(std::string message) {
+    failed_ = true;
+    error_ = ScriptError{line_, std::move(message)};
+    return false;
 }
 
 }  // namespace replay

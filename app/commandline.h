@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "tools/replay/script.h"
+
+// What the command line asks of this run of the game.
+struct LaunchOptions {
+    QString recordPath;                   // empty: no recording
+    QString replayPath;                   // empty: no replay
+    std::vector<replay::Command> replay;  // the checked script of --replay
+};
+
+// Reads the command line before the application object exists, so that --help, --version
+// and a bad script answer without a display. Returns the exit status when the program is to
+// end at once (after printing what it has to say), or nothing when the game is to start.
+// The toolkit's own options (-platform, -display, -session, ...) are let through for it.
+std::optional<int> readCommandLine(int argc, char** argv, LaunchOptions& options);
