@@ -31,7 +31,7 @@ int unitsOf(Setting s) {
 }
 
 // The thrust of a slider position, rounded up past its single-precision value.
-flight::Real thrustOf(Setting s) {
+Exact thrustOf(Setting s) {
     return unitsOf(s) / 10.0L * (1.0L + 1e-7L);
 }
 

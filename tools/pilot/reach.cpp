@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flight/arith.h"
 #include "flight/flight.h"
 #include "flight/layout.h"
 
 namespace pilot {
 
-using flight::Real;
+using Real = Exact;
 
 namespace {
 
@@ -34,7 +35,8 @@ Real thrustFor(int units) {
 // The height of the rendezvous: the dot's top above the line, repere < R, means
 // (440 * 4 + ypos) / 5 < R.
 Real meetingHeight() {
-    return 5.0L * flight::Flight::rendezvousLine() - flight::layout::pic.height * 4;
+    return 5.0L * static_cast<Real>(flight::Flight::rendezvousLine()) -
+           flight::layout::pic.height * 4;
 }
 
 }  // namespace
@@ -48,7 +50,8 @@ Reach::Reach(int ticks)
       last_(ticks) {
     float dt = 0.0f;
     for (std::size_t i = 1; i < dt_.size(); ++i) {
-        dt = flight::store(static_cast<Real>(dt) + flight::kStepIncrement);
+        // The step factor as the game computes it, in the flight's own arithmetic.
+        dt = flight::store(flight::Real(dt) + flight::kStepIncrement);
         dt_[i] = dt;
         s_[i] = s_[i - 1] + dt_[i];
         g_[i] = g_[i - 1] + kGravity * dt_[i];

@@ -8,21 +8,23 @@
 
 #include <vector>
 
-#include "flight/arith.h"
-
 namespace pilot {
+
+// The relaxation's own arithmetic, whatever type the flight computes in: its roundings are far
+// below the slack.
+using Exact = long double;
 
 // A flight in progress: the ticks its timer has run since dt was last zero, and its state.
 struct Point {
     int tick = 0;
-    flight::Real speed = 0;   // vitesse
-    flight::Real height = 0;  // ypos
+    Exact speed = 0;   // vitesse
+    Exact height = 0;  // ypos
 };
 
 // A stretch of constant thrust: `thrust` m/s of braking on each of `ticks` ticks.
 struct Burn {
     int ticks = 0;
-    flight::Real thrust = 0;
+    Exact thrust = 0;
 };
 
 class Reach {
@@ -48,18 +50,18 @@ public:
     int leastToMeet(const Point& p, int fuel) const;
 
     // How far single precision can take a flight from its exact course between ticks n and N.
-    flight::Real speedSlack(int n, int N) const;
-    flight::Real heightSlack(int n, int N) const;
+    Exact speedSlack(int n, int N) const;
+    Exact heightSlack(int n, int N) const;
 
     // The step factor dt on tick `tick` (1 for the first tick after dt was zero).
-    flight::Real dt(int tick) const { return dt_[static_cast<std::size_t>(tick)]; }
+    Exact dt(int tick) const { return dt_[static_cast<std::size_t>(tick)]; }
 
 private:
     template <typename Holds>
     int lastWhere(int from, Holds holds) const;
 
     // Prefix sums over ticks 1..i: S of dt, G of the pull 5 dt, H of G dt, Q of i dt.
-    std::vector<flight::Real> dt_, s_, g_, h_, q_;
+    std::vector<Exact> dt_, s_, g_, h_, q_;
     int last_ = 0;
 };
 
