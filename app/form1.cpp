@@ -21,6 +21,7 @@
 #include "app/recorder.h"
 #include "app/regional.h"
 #include "app/replayer.h"
+#include "app/showme.h"
 #include "app/windowicon.h"
 #include "scene/bevelpanel.h"
 #include "scene/imagecontrol.h"
@@ -103,6 +104,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     pause_ = new GamePause(*this);
     help_ = new GameHelp(*this, *pause_);
     keys_ = new GameKeys(*this, *pause_, *help_);
+    showMe_ = new ShowMe(*this);
+    connect(help_, &GameHelp::showMeAsked, this,
+            [this] { runHandler("showme", [this] { showMe_->start(); }); });
     describeControls(*this);
     readDecimalSeparator();
 
@@ -356,6 +360,7 @@ bool TForm1::replaying() const {
 void TForm1::played(const replay::Command& action) {
     if (replayer_ != nullptr) {
         replayer_->input();
+        showMe_->follow();
     }
     if (recorder_) {
         recorder_->action(action);
@@ -371,6 +376,7 @@ void TForm1::ticked(bool reported) {
     }
     if (replayer_ != nullptr) {
         replayer_->round();
+        showMe_->follow();
     }
 }
 

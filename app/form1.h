@@ -23,6 +23,7 @@ class QToolButton;
 class Recorder;
 class Replayer;
 class ShapeControl;
+class ShowMe;
 
 // The game's one window. It holds every control and binds each event to the handler of the
 // game's name, which runs the flight's handler and shows what that step changed; the rules
@@ -37,6 +38,7 @@ public:
     GamePause& pause() const { return *pause_; }
     GameHelp& help() const { return *help_; }
     GameKeys& keys() const { return *keys_; }
+    ShowMe& showMe() const { return *showMe_; }
 
     // Writes every flight from now on to `path` as a replay script. A file that cannot be
     // written is said once, on standard error and in the error box, and the game goes on.
@@ -126,6 +128,7 @@ private:
     GamePause* pause_ = nullptr;
     GameHelp* help_ = nullptr;
     GameKeys* keys_ = nullptr;
+    ShowMe* showMe_ = nullptr;
     QImage lune_;  // as the file holds it: 8 bits a pixel through its palette
 };
 

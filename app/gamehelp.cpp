@@ -1,15 +1,39 @@
 #include "app/gamehelp.h"
 
+#include <QPushButton>
+
 #include "app/form1.h"
 #include "app/pause.h"
 #include "scene/paintbox.h"
 #include "scene/scenesign.h"
 
+namespace {
+
+constexpr int kButtonWidth = 90;
+constexpr int kButtonHeight = 24;
+constexpr int kButtonMargin = 12;  // from the bottom of the sign's box
+
+}  // namespace
+
 GameHelp::GameHelp(TForm1& form, GamePause& pause)
-    : QObject(&form), pause_(pause), sign_(new SceneSign(QStringLiteral("Aide"), lines(), &form)) {
+    : QObject(&form),
+      pause_(pause),
+      sign_(new SceneSign(QStringLiteral("Aide"), lines(), &form)),
+      showMe_(new QPushButton(QStringLiteral("Show me"), sign_)) {
     sign_->setObjectName(QStringLiteral("helpsign"));
     sign_->setGeometry(form.pic->geometry());
     sign_->hide();
+
+    // In the room the last two blank lines leave at the bottom of the box.
+    showMe_->setObjectName(QStringLiteral("showme"));
+    showMe_->setFocusPolicy(Qt::NoFocus);
+    showMe_->setToolTip(
+        QStringLiteral("Le jeu vole seul son meilleur alunissage et son "
+                       "meilleur décollage (touche S)"));
+    const QRect box = sign_->box();
+    showMe_->setGeometry(box.center().x() - kButtonWidth / 2,
+                         box.bottom() - kButtonMargin - kButtonHeight, kButtonWidth, kButtonHeight);
+    connect(showMe_, &QPushButton::clicked, this, &GameHelp::askShowMe);
 }
 
 QStringList GameHelp::lines() {
@@ -22,11 +46,14 @@ QStringList GameHelp::lines() {
         QStringLiteral("T : décollage, après un alunissage"),
         QStringLiteral("P, Pause : pause / reprise"),
         QStringLiteral("F1 : cette aide"),
+        QStringLiteral("S : « Show me », le meilleur vol, joué par le jeu"),
         QString(),
         QStringLiteral("Posez-vous à 5 m/s au plus :"),
         QStringLiteral("au-delà de 10 m/s, c'est le crash."),
         QString(),
-        QStringLiteral("Une touche ou un clic ferme l'aide."),
+        QStringLiteral("Une autre touche ou un clic ferme l'aide."),
+        QString(),
+        QString(),
     };
 }
 
@@ -42,6 +69,11 @@ void GameHelp::show() {
     pause_.begin();
     sign_->raise();
     sign_->show();
+}
+
+void GameHelp::askShowMe() {
+    hide();
+    emit showMeAsked();
 }
 
 void GameHelp::hide() {

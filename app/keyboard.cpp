@@ -94,6 +94,12 @@ bool isModifierOnly(int key) {
     }
 }
 
+// S, the help's "Show me"; Shift as nothing, as for the game's keys.
+bool isShowMe(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers held = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    return key.key() == Qt::Key_S && held == Qt::NoModifier && !key.isAutoRepeat();
+}
+
 }  // namespace
 
 GameKeys::GameKeys(TForm1& form, GamePause& pause, GameHelp& help)
@@ -116,15 +122,19 @@ bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-        if (!help_.isShown()) {
-            return false;
+        if (!help_.isShown() || watched == help_.showMeButton()) {
+            return false;  // the help's own button takes its click
         }
         help_.hide();  // the click only takes the help away
         return true;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
     if (help_.isShown() && type == QEvent::KeyPress && !isModifierOnly(key->key())) {
-        help_.hide();  // the key only takes the help away
+        if (isShowMe(*key)) {
+            help_.askShowMe();
+        } else {
+            help_.hide();  // the key only takes the help away
+        }
         return true;
     }
     const KeyAction action = keyAction(key->key(), key->modifiers());

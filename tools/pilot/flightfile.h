@@ -1,0 +1,38 @@
+#pragma once
+
+// Writes flights in the replay script format (`engine on|off`, `slider N`, `takeoff`,
+// `run N`, `#` comments), as jox-replay and the window play them. It keeps track of the
+// controls so as to write only what changes.
+
+#include <ostream>
+#include <string>
+
+#include "tools/pilot/plan.h"
+
+namespace pilot {
+
+class FlightFile {
+public:
+    // The controls as the reset leaves them: the engine off, the slider at 9.
+    explicit FlightFile(std::ostream& out);
+    ~FlightFile();
+
+    void comment(const std::string& text);
+    // A descent from the reset's controls (or from where the file left them).
+    void descent(const Plan& plan);
+    // A click on "Décollage", which puts the engine on and the slider at 8, then the climb.
+    void climb(const Plan& plan);
+
+private:
+    void engine(bool on);
+    void slider(int position);
+    void tick();
+    void flush();
+
+    std::ostream& out_;
+    bool engine_ = false;
+    int slider_;
+    long long ticks_ = 0;  // not yet written
+};
+
+}  // namespace pilot
