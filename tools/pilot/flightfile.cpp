@@ -18,7 +18,7 @@ FlightFile::~FlightFile() {
 
 void FlightFile::comment(const std::string& text) {
     flush();
-    out_ << "# " << text << '\n';
+    out_ << replay::commentLine(text);
 }
 
 void FlightFile::descent(const Plan& plan) {
@@ -29,46 +29,40 @@ void FlightFile::descent(const Plan& plan) {
             slider(s);
             engine(true);
         }
-        tick();
+        writer_.round();
     }
 }
 
 void FlightFile::climb(const Plan& plan) {
-    flush();
-    out_ << "takeoff\n";
+    act({replay::Verb::Takeoff});
     engine_ = true;
     slider_ = kLaunchSlider;
     for (Setting s : plan) {
         slider(s);
-        tick();
+        writer_.round();
     }
 }
 
 void FlightFile::engine(bool on) {
     if (on != engine_) {
-        flush();
-        out_ << (on ? "engine on\n" : "engine off\n");
+        act({on ? replay::Verb::EngineOn : replay::Verb::EngineOff});
         engine_ = on;
     }
 }
 
 void FlightFile::slider(int position) {
     if (position != slider_) {
-        flush();
-        out_ << "slider " << position << '\n';
+        act({replay::Verb::Slider, position});
         slider_ = position;
     }
 }
 
-void FlightFile::tick() {
-    ++ticks_;
+void FlightFile::act(const replay::Command& command) {
+    out_ << writer_.action(command);
 }
 
 void FlightFile::flush() {
-    if (ticks_ > 0) {
-        out_ << "run " << ticks_ << '\n';
-        ticks_ = 0;
-    }
+    out_ << writer_.pendingRun();
 }
 
 }  // namespace pilot

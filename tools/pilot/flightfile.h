@@ -1,13 +1,14 @@
 #pragma once
 
 // Writes flights in the replay script format (`engine on|off`, `slider N`, `takeoff`,
-// `run N`, `#` comments), as jox-replay and the window play them. It keeps track of the
-// controls so as to write only what changes.
+// `run N`, `#` comments), as jox-replay and the window play them, through the same writer the
+// window's recorder uses. It keeps track of the controls so as to write only what changes.
 
 #include <ostream>
 #include <string>
 
 #include "tools/pilot/plan.h"
+#include "tools/replay/scriptwriter.h"
 
 namespace pilot {
 
@@ -26,13 +27,13 @@ public:
 private:
     void engine(bool on);
     void slider(int position);
-    void tick();
+    void act(const replay::Command& command);
     void flush();
 
     std::ostream& out_;
+    replay::ScriptWriter writer_;
     bool engine_ = false;
     int slider_;
-    long long ticks_ = 0;  // not yet written
 };
 
 }  // namespace pilot
