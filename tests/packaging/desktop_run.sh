@@ -11,63 +11,23 @@ wm_close=$2
 entry=$3
 
 work=$(mktemp -d)
-xvfb_pid=
-jox_pid=
-cleanup() {
-    [ -z "$jox_pid" ] || kill "$jox_pid" 2>/dev/null || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
 fail() {
     echo "FAIL: $*"
     [ ! -s "$work/jox.log" ] || grep -v 'Timer[14] [0-9]' "$work/jox.log" | sed 's/^/  jox: /'
     exit 1
 }
-# Waits up to 60 s for a condition, given as a command.
-wait_for() {
-    what=$1
-    shift
-    tries=0
-    until "$@"; do
-        tries=$((tries + 1))
-        [ "$tries" -le 600 ] || fail "no $what within 60 s"
-        sleep 0.1
-    done
-}
+. "$(dirname "$0")/../support/xsession.sh"
 
-# A private X server on a display number it picks itself, free of any other test's.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-xvfb_up() {
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-    [ -s "$work/display" ]
-}
-wait_for "display from Xvfb" xvfb_up
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+start_xvfb 800x600
 
-# With no desktop named, Qt hands web links to xdg-open: a stand-in notes its environment.
-mkdir "$work/bin"
-cat >"$work/bin/xdg-open" <<STANDIN
-#!/bin/sh
-env >"$work/browser.env.part" && mv "$work/browser.env.part" "$work/browser.env"
-STANDIN
-chmod +x "$work/bin/xdg-open"
+stand_in_browser
 
 # The tick lines show that the toolkit's messages, held back while the platform came up,
 # flow again once it is.
 env -u QT_QPA_PLATFORM -u QT_XCB_NO_MITSHM -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION \
     PATH="$work/bin:$PATH" QT_LOGGING_RULES="jox.ticks.debug=true" "$jox" >"$work/jox.log" 2>&1 &
 jox_pid=$!
-window=
-window_up() {
-    kill -0 "$jox_pid" 2>/dev/null || fail "$jox ended before showing its window"
-    window=$(xdotool search --onlyvisible --name '^Atterrissage$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ]
-}
-wait_for "window titled Atterrissage" window_up
+wait_for_window
 echo "window $window of $jox is up on $DISPLAY"
 
 ticking() { grep -q 'Timer1 [0-9]' "$work/jox.log"; }

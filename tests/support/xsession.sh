@@ -1,0 +1,60 @@
+# The pieces of a game run on a private X server that the X11 test scripts share. Source it
+# after setting `work` (a scratch folder) and defining `fail MESSAGE`; it sets up the cleanup
+# of the server and the game it starts.
+xvfb_pid=
+jox_pid=
+cleanup() {
+    [ -z "$jox_pid" ] || kill "$jox_pid" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# Waits up to 60 s for a condition, given as a command.
+wait_for() {
+    what=$1
+    shift
+    tries=0
+    until "$@"; do
+        tries=$((tries + 1))
+        [ "$tries" -le 600 ] || fail "no $what within 60 s"
+        sleep 0.1
+    done
+}
+
+xvfb_up() {
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+    [ -s "$work/display" ]
+}
+# start_xvfb WIDTHxHEIGHT: a private X server on a display number it picks itself, free of
+# any other test's; exports DISPLAY.
+start_xvfb() {
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "$1x24" 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    wait_for "display from Xvfb" xvfb_up
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY
+}
+
+# With no desktop named, Qt hands web links to xdg-open: a stand-in in $work/bin notes its
+# environment in $work/browser.env.
+stand_in_browser() {
+    mkdir "$work/bin"
+    cat >"$work/bin/xdg-open" <<STANDIN
+#!/bin/sh
+env >"$work/browser.env.part" && mv "$work/browser.env.part" "$work/browser.env"
+STANDIN
+    chmod +x "$work/bin/xdg-open"
+}
+
+window=
+window_up() {
+    kill -0 "$jox_pid" 2>/dev/null || fail "$jox ended before showing its window"
+    window=$(xdotool search --onlyvisible --name '^Atterrissage$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ]
+}
+# Waits for the game started as $jox_pid to show its window; sets `window` to its id.
+wait_for_window() {
+    wait_for "window titled Atterrissage" window_up
+}
