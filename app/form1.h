@@ -48,6 +48,7 @@ public:
     void Timer4Timer();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -105,6 +106,7 @@ private:
     GameHelp* help_ = nullptr;
     GameKeys* keys_ = nullptr;
     QImage lune_;  // as the file holds it: 8 bits a pixel through its palette
+    bool iconAsked_ = false;
 };
 
 // The window, reachable from the moment its construction begins.
