@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ambient/weblink.h"
+#include "app/application.h"
 #include "app/controlhints.h"
 #include "app/fonts.h"
 #include "app/gamehelp.h"
@@ -337,9 +338,13 @@ void TForm1::paintEvent(QPaintEvent* event) {
         // The icon theme's lookup reads the theme's indexes and the built-in icon decodes
         // eight pictures: more than a quarter of the start-up's work, which the window's
         // first showing need not wait for. The desktop takes the icon a moment after the
-        // window is first painted, when it is on the screen.
+        // window is first painted, when it is on the screen; what the start-up freed goes back
+        // then too.
         iconAsked_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(gameIcon()); });
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(gameIcon());
+            JoxApplication::releaseFreedHeap();
+        });
     }
 }
 
