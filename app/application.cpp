@@ -2,6 +2,9 @@
 
 #include <QThreadPool>
 #include <exception>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/handlerguard.h"
 
@@ -23,4 +26,10 @@ bool JoxApplication::notify(QObject* receiver, QEvent* event) {
         reportError(QStringLiteral("unexpected error"));
     }
     return false;
+}
+
+void JoxApplication::releaseFreedHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }

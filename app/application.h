@@ -10,4 +10,9 @@ class JoxApplication : public QApplication {
 public:
     JoxApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Once the window is up: the heap pages that the start-up's passing work (the font
+    // configuration, the icon's pictures) freed go back to the system instead of staying
+    // resident for the whole game.
+    static void releaseFreedHeap();
 };

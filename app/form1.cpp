@@ -5,11 +5,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdio>
 
 #include "ambient/weblink.h"
+#include "app/application.h"
 #include "app/controlhints.h"
 #include "app/fonts.h"
 #include "app/gamehelp.h"
@@ -84,7 +86,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Atterrissage"));
-    setWindowIcon(gameIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -400,6 +401,22 @@ void TForm1::onpicpaint(QPainter& painter) {
         painter.drawRect(0, 0, pic->width() - 1, pic->height() - 1);
     }
     painter.drawImage(0, 0, lune_);
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!iconAsked_) {
+        // The icon theme's lookup reads the theme's indexes and the built-in icon decodes
+        // eight pictures: more than a quarter of the start-up's work, which the window's
+        // first showing need not wait for. The desktop takes the icon a moment after the
+        // window is first painted, when it is on the screen; what the start-up freed goes back
+        // then too.
+        iconAsked_ = true;
+        QTimer::singleShot(0, this, [this] {
+            setWindowIcon(gameIcon());
+            JoxApplication::releaseFreedHeap();
+        });
+    }
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -64,6 +64,7 @@ public:
     void Timer4Timer();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -130,6 +131,7 @@ private:
     GameKeys* keys_ = nullptr;
     ShowMe* showMe_ = nullptr;
     QImage lune_;  // as the file holds it: 8 bits a pixel through its palette
+    bool iconAsked_ = false;
 };
 
 // The window, reachable from the moment its construction begins.

@@ -6,12 +6,20 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
-constexpr char kShmOff[] = "QT_XCB_NO_MITSHM";
+// What the game asks of the toolkit through its environment, only where the user has not.
+// A tick repaints a few hundred pixels. Through X11 shared memory, every repaint first waits
+// for the server to let go of the segment, and the server's completion event wakes the game
+// once more a tick; the plain socket costs much less for so little. And Qt's own event loop
+// runs a wake-up in fewer instructions than GLib's, which the game has no use for.
+constexpr const char* kOwnSettings[] = {"QT_XCB_NO_MITSHM", "QT_NO_GLIB"};
+static_assert(std::size(kOwnSettings) == WindowSystemStart::kSettings);
 
 struct HeldMessage {
     QtMsgType type;
@@ -82,22 +90,23 @@ void watch(QtMsgType type, const QMessageLogContext& context, const QString& tex
 }  // namespace
 
 WindowSystemStart::WindowSystemStart() {
-    // A tick repaints a few hundred pixels. Through X11 shared memory, every repaint first
-    // waits for the server to let go of the segment, and the server's completion event wakes
-    // the game once more a tick; the plain socket costs much less for so little.
-    if (!qEnvironmentVariableIsSet(kShmOff)) {
-        qputenv(kShmOff, "1");
-        setShmOff_ = true;
+    for (std::size_t i = 0; i < kSettings; ++i) {
+        if (!qEnvironmentVariableIsSet(kOwnSettings[i])) {
+            qputenv(kOwnSettings[i], "1");
+            setByGame_[i] = true;
+        }
     }
     held = new QList<HeldMessage>;
     previousHandler = qInstallMessageHandler(watch);
 }
 
 void WindowSystemStart::up() {
-    // The X11 connection has read the setting by now.
-    if (setShmOff_) {
-        qunsetenv(kShmOff);
-        setShmOff_ = false;
+    // The X11 connection and the event loop have read the settings by now.
+    for (std::size_t i = 0; i < kSettings; ++i) {
+        if (setByGame_[i]) {
+            qunsetenv(kOwnSettings[i]);
+            setByGame_[i] = false;
+        }
     }
     QList<HeldMessage>* released = nullptr;
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // The game's start on the window system. Made before the application object, it sets what the
 // game asks of its own connection to the display and watches the toolkit's start-up: when no
 // window can be opened (no display, a display that does not answer, no platform plugin), the
@@ -15,6 +17,8 @@ public:
     // the game was started with.
     void up();
 
+    static constexpr std::size_t kSettings = 2;
+
 private:
-    bool setShmOff_ = false;
+    bool setByGame_[kSettings] = {};
 };

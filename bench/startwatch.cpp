@@ -163,6 +163,10 @@ int main(int argc, char** argv) {
                         static_cast<long>(child), ms(mapped).c_str(), ms(firstTick).c_str());
             std::fflush(stdout);
             reported = true;
+            // No more X events are read from here on: none may stay queued, or the loop below
+            // would never wait again, spinning on them and missing the program's exit.
+            XSelectInput(display, root, NoEventMask);
+            XSync(display, True);
         }
         pollfd fds[2] = {{err[0], POLLIN, 0}, {ConnectionNumber(display), POLLIN, 0}};
         const int watched = reported ? 1 : 2;

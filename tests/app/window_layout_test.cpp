@@ -3,10 +3,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 
 #include "app/form1.h"
 #include "app/gametimer.h"
+#include "app/windowicon.h"
 #include "scene/paintbox.h"
 #include "scene/pictures.h"
 
@@ -47,8 +49,15 @@ TEST_F(WindowLayout, HasAFixedClientAreaAndItsCaption) {
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Atterrissage"));
     EXPECT_EQ(form.pos(), QPoint(256, 145));
-    EXPECT_FALSE(form.windowIcon().isNull());
     EXPECT_EQ(Form1, &form);
+}
+
+// The icon comes once the window has first been painted, not before it shows.
+TEST_F(WindowLayout, TakesTheGameIconOnceShown) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.windowIcon().isNull(); }));
+    EXPECT_EQ(form.windowIcon().availableSizes(), gameIcon().availableSizes());
 }
 
 TEST_F(WindowLayout, PlacesEveryControlInItsParent) {
