@@ -70,12 +70,6 @@ xdotool mousemove --window "$window" $((655 * width / 687)) $((436 * height / 46
 browser_ran() { [ -f "$work/browser.env" ]; }
 wait_for "browser started by a click on the logo" browser_ran
 
-"$wm_close" "$window" || fail "could not ask the window to close"
-jox_ended() { ! kill -0 "$jox_pid" 2>/dev/null; }
-wait_for "end of $jox after its window was closed" jox_ended
-rc=0
-wait "$jox_pid" || rc=$?
-jox_pid=
-[ "$rc" -eq 0 ] || fail "$jox exited with status $rc after its window was closed"
+close_window_and_wait
 echo "the game's window is whole and drawn on the $screen screen, its logo opens the browser,"
 echo "and closing it ends the game"

@@ -56,11 +56,5 @@ for own in QT_XCB_NO_MITSHM QT_NO_GLIB; do
     fi
 done
 
-"$wm_close" "$window" || fail "could not ask the window to close"
-jox_ended() { ! kill -0 "$jox_pid" 2>/dev/null; }
-wait_for "end of $jox after its window was closed" jox_ended
-rc=0
-wait "$jox_pid" || rc=$?
-jox_pid=
-[ "$rc" -eq 0 ] || fail "$jox exited with status $rc after its window was closed"
+close_window_and_wait
 echo "$jox showed its window whole, opened the browser cleanly and ended when closed"

@@ -58,3 +58,15 @@ window_up() {
 wait_for_window() {
     wait_for "window titled Atterrissage" window_up
 }
+
+# Closes the game's window as the desktop would (through WM_CLOSE) and expects the game to end
+# with status 0.
+close_window_and_wait() {
+    "$wm_close" "$window" || fail "could not ask the window to close"
+    wait_for "end of $jox after its window was closed" jox_ended
+    rc=0
+    wait "$jox_pid" || rc=$?
+    jox_pid=
+    [ "$rc" -eq 0 ] || fail "$jox exited with status $rc after its window was closed"
+}
+jox_ended() { ! kill -0 "$jox_pid" 2>/dev/null; }
