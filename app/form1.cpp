@@ -419,10 +419,11 @@ void TForm1::paintEvent(QPaintEvent* event) {
         // eight pictures: more than a quarter of the start-up's work, which the window's
         // first showing need not wait for. The desktop takes the icon a moment after the
         // window is first painted, when it is on the screen; what the start-up freed goes back
-        // then too.
+        // then too. It is the application's icon, so that the window that shows the game takes
+        // it, be it this one or the one that draws it scaled on a small screen.
         iconAsked_ = true;
-        QTimer::singleShot(0, this, [this] {
-            setWindowIcon(gameIcon());
+        QTimer::singleShot(0, this, [] {
+            JoxApplication::setWindowIcon(gameIcon());
             JoxApplication::releaseFreedHeap();
         });
     }
