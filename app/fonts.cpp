@@ -1,41 +1,35 @@
 #include "app/fonts.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 
 namespace {
 
-QString family() {
-    static const QString chosen = [] {
-        const QStringList installed = QFontDatabase::families();
-        for (const char* name : {"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}) {
-            if (installed.contains(QLatin1String(name), Qt::CaseInsensitive)) {
-                return QString::fromLatin1(name);
-            }
-        }
-        return QString();
-    }();
-    return chosen;
+// In the order of preference; the toolkit takes the first one installed when the face is
+// first used. Asking which are installed up front would read the whole font configuration and
+// list every face on the desktop before the window could even be shown.
+const QStringList& gameFamilies() {
+    static const QStringList families = {QStringLiteral("MS Sans Serif"),
+                                         QStringLiteral("Liberation Sans"),
+                                         QStringLiteral("DejaVu Sans")};
+    return families;
 }
 
-}  // namespace
-
-QFont gameFont(int pixelHeight, bool bold) {
+QFont face(const QStringList& families, int pixelHeight, bool bold) {
     QFont font;
-    if (!family().isEmpty()) {
-        font.setFamily(family());
-    }
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
 }
 
+}  // namespace
+
+QFont gameFont(int pixelHeight, bool bold) {
+    return face(gameFamilies(), pixelHeight, bold);
+}
+
 QFont readoutFont(int pixelHeight) {
-    QFont font = gameFont(pixelHeight);
-    const QString narrow = QStringLiteral("Liberation Sans Narrow");
-    if (QFontDatabase::families().contains(narrow, Qt::CaseInsensitive)) {
-        font.setFamily(narrow);
-    }
-    return font;
+    return face(QStringList{QStringLiteral("Liberation Sans Narrow")} + gameFamilies(), pixelHeight,
+                false);
 }

@@ -113,6 +113,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     FormCreate();
     power->setFocus();
+    QTimer::singleShot(0, this, &TForm1::fitToFaces);
 }
 
 TForm1::~TForm1() {
@@ -178,7 +179,6 @@ void TForm1::buildControlsPanel() {
     Label1->setAutoFillBackground(true);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(readoutFont(19));
-    Label1->adjustSize();
 
     mot = place(new MotorButton(Panel1), "mot", layout::mot);
     mot->setText(QStringLiteral("Motor"));
@@ -196,9 +196,6 @@ void TForm1::buildControlsPanel() {
     Label2 = label(Panel1, "Label2", QStringLiteral("Power"), layout::Label2);
     Label3 = label(Panel1, "Label3", QStringLiteral("Full"), layout::Label3);
     Label4 = label(Panel1, "Label4", QStringLiteral("Empty"), layout::Label4);
-    for (QLabel* caption : {Label2, Label3, Label4}) {
-        fitCaption(caption);
-    }
 
     power = place(new ThrustSlider(Panel1), "power", layout::power);
     power->setRange(layout::kSliderMin, layout::kSliderMax);
@@ -264,6 +261,18 @@ void TForm1::bindHandlers() {
     connect(mot, &QToolButton::toggled, this, &TForm1::motClick);
     connect(comnew, &QPushButton::clicked, this, &TForm1::comnewClick);
     connect(comdecoll, &QPushButton::clicked, this, &TForm1::comdecollClick);
+}
+
+// The captions and the read-out are sized to their text in this desktop's faces. Reading the
+// font configuration and the faces takes longer than all the rest of the window's making, so
+// the window is shown first, in its designed boxes, and fitted once the event loop runs: that
+// is before the window's first paint, which waits for the window system to say it is on the
+// screen.
+void TForm1::fitToFaces() {
+    for (QLabel* caption : {Label2, Label3, Label4}) {
+        fitCaption(caption);
+    }
+    Label1->adjustSize();
 }
 
 void TForm1::FormCreate() {
@@ -410,10 +419,11 @@ void TForm1::paintEvent(QPaintEvent* event) {
         // eight pictures: more than a quarter of the start-up's work, which the window's
         // first showing need not wait for. The desktop takes the icon a moment after the
         // window is first painted, when it is on the screen; what the start-up freed goes back
-        // then too.
+        // then too. It is the application's icon, so that the window that shows the game takes
+        // it, be it this one or the one that draws it scaled on a small screen.
         iconAsked_ = true;
-        QTimer::singleShot(0, this, [this] {
-            setWindowIcon(gameIcon());
+        QTimer::singleShot(0, this, [] {
+            JoxApplication::setWindowIcon(gameIcon());
             JoxApplication::releaseFreedHeap();
         });
     }

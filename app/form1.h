@@ -80,6 +80,7 @@ private:
     void mirrorTrail(const flight::Events& step);
     void mirrorTimers();
     void drawFixedPictures();
+    void fitToFaces();
     void readDecimalSeparator();
 
     // What the recording and the replay hear of: a player's action that changes the flight,

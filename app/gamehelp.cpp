@@ -24,16 +24,21 @@ GameHelp::GameHelp(TForm1& form, GamePause& pause)
     sign_->setGeometry(form.pic->geometry());
     sign_->hide();
 
-    // In the room the last two blank lines leave at the bottom of the box.
     showMe_->setObjectName(QStringLiteral("showme"));
     showMe_->setFocusPolicy(Qt::NoFocus);
     showMe_->setToolTip(
         QStringLiteral("Le jeu vole seul son meilleur alunissage et son "
                        "meilleur décollage (touche S)"));
-    const QRect box = sign_->box();
-    showMe_->setGeometry(box.center().x() - kButtonWidth / 2,
-                         box.bottom() - kButtonMargin - kButtonHeight, kButtonWidth, kButtonHeight);
+    showMe_->resize(kButtonWidth, kButtonHeight);
     connect(showMe_, &QPushButton::clicked, this, &GameHelp::askShowMe);
+}
+
+// In the room the last two blank lines leave at the bottom of the box. The box is measured
+// in the sign's fonts, so only when the help is shown: the window does not wait for them.
+void GameHelp::placeShowMe() {
+    const QRect box = sign_->box();
+    showMe_->move(box.center().x() - kButtonWidth / 2,
+                  box.bottom() - kButtonMargin - kButtonHeight);
 }
 
 QStringList GameHelp::lines() {
@@ -67,6 +72,7 @@ void GameHelp::show() {
     }
     pausedForHelp_ = !pause_.isOn();
     pause_.begin();
+    placeShowMe();
     sign_->raise();
     sign_->show();
 }

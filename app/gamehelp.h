@@ -33,6 +33,8 @@ signals:
     void showMeAsked();
 
 private:
+    void placeShowMe();
+
     GamePause& pause_;
     SceneSign* sign_;
     QPushButton* showMe_;

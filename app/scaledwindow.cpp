@@ -25,7 +25,6 @@ protected:
 
 ScaledWindow::ScaledWindow(QWidget& window, double scale) : window_(window) {
     setWindowTitle(window.windowTitle());
-    setWindowIcon(window.windowIcon());
     setWindowFlags(window.windowFlags());
     proxy_ = new WindowProxy;
     proxy_->setWidget(&window);

@@ -19,7 +19,6 @@ NeedleGauge::NeedleGauge(QWidget* parent)
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
-    render();
 }
 
 int NeedleGauge::percentage() const {
@@ -34,7 +33,7 @@ void NeedleGauge::setRange(int minimum, int maximum) {
     maximum_ = maximum;
     value_ = std::clamp(value_, minimum_, maximum_);
     if (percentage() != before) {
-        render();
+        invalidate();
     }
 }
 
@@ -42,7 +41,7 @@ void NeedleGauge::setValue(int value) {
     const int before = percentage();
     value_ = std::clamp(value, minimum_, maximum_);
     if (percentage() != before) {
-        render();
+        invalidate();
         QAccessibleValueChangeEvent changed(this, percentage());
         QAccessible::updateAccessibility(&changed);
     }
@@ -63,27 +62,28 @@ void NeedleGauge::setColor(QColor& slot, QColor color) {
         return;
     }
     slot = color;
-    render();
+    invalidate();
 }
 
-// A hidden widget gets its resize event only when shown, so the face is checked against
-// the size when it is used too.
+void NeedleGauge::invalidate() {
+    stale_ = true;
+    update();
+}
+
+// Built when it is next used rather than at every change: several changes between two paints
+// cost one build, and the figure's font is not read before the gauge is first painted. It is
+// built for the size the gauge has then.
 const QImage& NeedleGauge::face() const {
-    if (face_.size() != size().expandedTo(QSize(1, 1))) {
+    if (stale_ || face_.size() != size().expandedTo(QSize(1, 1))) {
         const_cast<NeedleGauge*>(this)->render();
     }
     return face_;
 }
 
-void NeedleGauge::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    face();
-}
-
 void NeedleGauge::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        render();
+        invalidate();
     }
 }
 
@@ -134,5 +134,5 @@ void NeedleGauge::render() {
     painter.end();
 
     ++renderCount_;
-    update();
+    stale_ = false;
 }

@@ -24,17 +24,18 @@ public:
     void setBackColor(QColor color);
     QColor dialColor() const { return dial_; }
 
-    // What the control shows, rebuilt only when the percentage, a colour, the font or the size
-    // changes; the fuel burns every tick, but the face changes once every twenty units.
+    // What the control shows, rebuilt when it is next used after the percentage, a colour, the
+    // font or the size changed; the fuel burns every tick, but the face changes once every
+    // twenty units.
     const QImage& face() const;
     int renderCount() const { return renderCount_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    void invalidate();
     void render();
     void setColor(QColor& slot, QColor color);
 
@@ -45,5 +46,6 @@ private:
     QColor fore_{0, 0, 128};
     QColor back_;
     QImage face_;
+    bool stale_ = true;
     int renderCount_ = 0;
 };

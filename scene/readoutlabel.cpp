@@ -6,13 +6,20 @@
 #include <QTextLayout>
 #include <cmath>
 
-ReadoutLabel::ReadoutLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    resetFaces();
-}
+// The face is read when the text is first measured or drawn, not when the label is made, so
+// that the window can be shown before any font is read.
+ReadoutLabel::ReadoutLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 void ReadoutLabel::resetFaces() {
-    faces_ = {QRawFont::fromFont(font())};
+    faces_.clear();
     glyphs_.clear();
+}
+
+const QRawFont& ReadoutLabel::ownFace() const {
+    if (faces_.isEmpty()) {
+        faces_ << QRawFont::fromFont(font());
+    }
+    return faces_.first();
 }
 
 // Once per character the face lacks: the toolkit's own layout finds the face it falls back
@@ -43,7 +50,7 @@ const ReadoutLabel::Glyph& ReadoutLabel::glyph(QChar c) const {
     auto found = glyphs_.find(c);
     if (found == glyphs_.end()) {
         Glyph g;
-        const QRawFont& own = faces_.first();
+        const QRawFont& own = ownFace();
         if (own.supportsCharacter(c)) {
             g.index = own.glyphIndexesForString(QString(c)).value(0);
             g.advance = own.advancesForGlyphIndexes(QList<quint32>{g.index}).value(0).x();

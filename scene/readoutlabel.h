@@ -27,12 +27,13 @@ private:
         quint32 index = 0;
         qreal advance = 0;
     };
+    const QRawFont& ownFace() const;
     const Glyph& glyph(QChar c) const;
     Glyph fallbackGlyph(QChar c) const;
     qreal textWidth() const;
     void resetFaces();
 
-    // The label's own face first, then those found for characters it lacks.
+    // The label's own face first, once read, then those found for characters it lacks.
     mutable QList<QRawFont> faces_;
     mutable QHash<QChar, Glyph> glyphs_;
 };

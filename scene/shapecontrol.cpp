@@ -9,20 +9,26 @@
 
 ShapeControl::ShapeControl(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     setFocusPolicy(Qt::NoFocus);
-    rebuild();
+    updateOpacity();
 }
 
 void ShapeControl::setPen(Pen pen, QColor color) {
     pen_ = pen;
     penColor_ = color;
-    rebuild();
-    update();
+    invalidate();
 }
 
 void ShapeControl::setFill(Fill fill, QColor color) {
     fill_ = fill;
     fillColor_ = color;
-    rebuild();
+    invalidate();
+}
+
+// The figure only changes with its settings or size, so it is rasterised when it is next
+// painted after a change, not on every paint, nor for each setting made before the first.
+void ShapeControl::invalidate() {
+    updateOpacity();
+    figure_ = QImage();
     update();
 }
 
@@ -33,11 +39,6 @@ void ShapeControl::setFigureVisible(bool visible) {
     figureVisible_ = visible;
     updateOpacity();
     update();
-}
-
-void ShapeControl::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    rebuild();
 }
 
 void ShapeControl::paintEvent(QPaintEvent*) {
@@ -60,13 +61,9 @@ bool ShapeControl::solidBox() const {
     return kind_ == Kind::Rectangle && pen_ == Pen::Solid && fill_ == Fill::Solid;
 }
 
-// The figure only changes with its settings or size, so it is rasterised then, not per paint.
+// A solid box is filled straight onto the window: it has no figure (the column's would hold
+// 116 KB).
 void ShapeControl::rebuild() {
-    updateOpacity();
-    if (solidBox()) {
-        figure_ = QImage();  // the column alone would hold 116 KB
-        return;
-    }
     const int w = width();
     const int h = height();
     figure_ = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);

@@ -28,9 +28,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void invalidate();
     void rebuild();
     void updateOpacity();
     bool solidBox() const;
@@ -42,6 +42,6 @@ private:
     QColor fillColor_ = Qt::white;
     bool figureVisible_ = true;
     // Transparent wherever the figure leaves the pixels below alone; none for a solid box,
-    // which is filled straight onto the window.
+    // which is filled straight onto the window, nor before the figure is first painted.
     QImage figure_;
 };

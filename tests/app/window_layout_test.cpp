@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/gametimer.h"
@@ -40,6 +44,37 @@ const Placement kLayout[] = {
 class WindowLayout : public ::testing::Test {
 protected:
     TForm1 form;
+
+    // The window as the player first sees it: shown, and painted once.
+    void showWindow() {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+};
+
+// What a widget measured and showed at its first paint.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QLabel* label) : label_(label) { label->installEventFilter(this); }
+
+    bool painted() const { return painted_; }
+    QSize size() const { return size_; }
+    QSize needed() const { return needed_; }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            size_ = label_->size();
+            needed_ = label_->sizeHint();
+        }
+        return false;
+    }
+
+private:
+    QLabel* label_;
+    bool painted_ = false;
+    QSize size_;
+    QSize needed_;
 };
 
 TEST_F(WindowLayout, HasAFixedClientAreaAndItsCaption) {
@@ -61,6 +96,7 @@ TEST_F(WindowLayout, TakesTheGameIconOnceShown) {
 }
 
 TEST_F(WindowLayout, PlacesEveryControlInItsParent) {
+    showWindow();
     for (const Placement& p : kLayout) {
         SCOPED_TRACE(p.name);
         auto* widget = form.findChild<QWidget*>(QLatin1String(p.name));
@@ -93,7 +129,35 @@ TEST_F(WindowLayout, StacksTheSceneInCreationOrderUnderThePanels) {
     EXPECT_EQ(order, expected);
 }
 
+// The captions and the read-out are measured in the desktop's faces once the window is shown,
+// and are already fitted when they are first painted.
+TEST_F(WindowLayout, FitsTheTextsToTheFacesBeforeTheirFirstPaint) {
+    struct Fitted {
+        const char* name;
+        bool toItsText;  // the read-out takes its text's size; a caption may only widen
+    } const labels[] = {{"Label1", true}, {"Label2", false}, {"Label3", false}, {"Label4", false}};
+    std::vector<std::unique_ptr<FirstPaint>> paints;
+    for (const Fitted& l : labels) {
+        paints.push_back(std::make_unique<FirstPaint>(form.findChild<QLabel*>(l.name)));
+    }
+    showWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return std::all_of(paints.begin(), paints.end(),
+                           [](const auto& p) { return p->painted(); });
+    }));
+    for (std::size_t i = 0; i < paints.size(); ++i) {
+        SCOPED_TRACE(labels[i].name);
+        const FirstPaint& p = *paints[i];
+        if (labels[i].toItsText) {
+            EXPECT_EQ(p.size(), p.needed());
+        } else {
+            EXPECT_GE(p.size().width(), p.needed().width());
+        }
+    }
+}
+
 TEST_F(WindowLayout, SetsUpTheControlsAsDesigned) {
+    showWindow();
     auto* label1 = form.findChild<QLabel*>("Label1");
     EXPECT_EQ(label1->text(), "V");
     EXPECT_EQ(label1->pos(), QPoint(177, 68));

@@ -1,13 +1,15 @@
 // Shows the game's window on the screen the platform gives (see the test's environment) and
 // checks that its frame lands at JOX_EXPECTED_PLACE ("x,y") with the size JOX_EXPECTED_FRAME
-// ("WxH"), wholly on the screen's free area.
+// ("WxH"), wholly on the screen's free area, and that it takes the game's icon.
 #include <QApplication>
 #include <QScreen>
+#include <QTest>
 
 #include <cstdio>
 
 #include "app/form1.h"
 #include "app/shownwhole.h"
+#include "app/windowicon.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -31,6 +33,12 @@ int main(int argc, char** argv) {
     }
     if (!area.contains(frame)) {
         std::printf("FAIL: the window is not whole on the screen\n");
+        return 1;
+    }
+    // The icon comes once the window is painted, to the window that shows the game.
+    if (!QTest::qWaitFor([&] { return !shown.shown().windowIcon().isNull(); }) ||
+        shown.shown().windowIcon().availableSizes() != gameIcon().availableSizes()) {
+        std::printf("FAIL: the window on the screen has not taken the game's icon\n");
         return 1;
     }
     return 0;

@@ -18,6 +18,7 @@
 #include "app/gametimer.h"
 #include "app/pause.h"
 #include "app/showme.h"
+#include "scene/scenesign.h"
 #include "tests/support/reports.h"
 #include "tools/replay/json.h"
 #include "tools/replay/replay.h"
@@ -119,6 +120,7 @@ TEST_F(ShowMeWindow, TheHelpsButtonStartsItToo) {
     openHelp();
     QPushButton* button = form.help().showMeButton();
     ASSERT_TRUE(button->isVisible());
+    EXPECT_TRUE(form.help().sign().box().contains(button->geometry())) << "in the help's box";
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_FALSE(form.help().isShown());
     EXPECT_TRUE(form.showMe().playing());

@@ -50,6 +50,7 @@ for program in jox jox-replay; do
     nm -D "$binary" | grep -q ' U __stack_chk_fail' || fail "$program has no stack protector"
     nm -D "$binary" | grep -q ' U __[a-z]*_chk@' || fail "$program uses no checked C library function"
 done
+no_library_path "$root/usr/games/jox" "$root/usr/games/jox-replay"
 
 sh "$here/desktop_run.sh" "$root/usr/games/jox" "$wm_close" \
     "$root/usr/share/applications/org.example.jox.desktop"

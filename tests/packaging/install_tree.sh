@@ -20,6 +20,8 @@ done
 for program in jox jox-replay; do
     [ -x "$root/usr/games/$program" ] || { echo "FAIL: /usr/games/$program is not executable"; status=1; }
 done
+# The install rewrites the programs' library search path: it must leave them none.
+(no_library_path "$root/usr/games/jox" "$root/usr/games/jox-replay") || status=1
 
 # The menu finds the icon by the desktop entry's name for it, and an icon whose pixels do not
 # match its size folder is skipped or scaled badly.

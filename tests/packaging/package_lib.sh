@@ -14,6 +14,23 @@ installed_files="games/jox games/jox-replay
     share/doc/jox/copyright share/doc/jox/changelog.gz"
 icon_sizes="16 22 24 32 48 64 128 256"
 
+# library_path_of PROGRAM: the library search path the program names for itself (its RPATH
+# or RUNPATH), empty when it names none. The programs link only system libraries, which the
+# loader finds by itself; a path of their own would only make it look elsewhere first, and an
+# empty entry in it is the folder the program is started from.
+library_path_of() {
+    readelf -dW "$1" | sed -n 's/.*(\(RPATH\|RUNPATH\)).*\[\(.*\)\]$/\1 \2/p'
+}
+
+# no_library_path PROGRAM...: fails unless no program names a library search path.
+no_library_path() {
+    for program in "$@"; do
+        readelf -h "$program" >/dev/null 2>&1 || fail "$program is not a program readelf can read"
+        path=$(library_path_of "$program")
+        [ -z "$path" ] || fail "$program names a library search path of its own: $path"
+    done
+}
+
 # build_deb BUILD_DIR VERSION FOLDER: makes the package of the build in FOLDER and sets $deb.
 build_deb() {
     cpack --config "$1/CPackConfig.cmake" -G DEB -B "$3" >"$3/cpack.log" 2>&1 ||

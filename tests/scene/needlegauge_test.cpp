@@ -192,24 +192,47 @@ TEST(NeedleGauge, ANewRangeClampsTheValueAndRescalesThePercentage) {
 TEST(NeedleGauge, RendersOnlyWhenThePercentageOrAColourChanges) {
     Gauge g;
     g.gauge.setValue(1000);
-    const int before = g.gauge.renderCount();
     const QImage half = g.gauge.face();
+    const int before = g.gauge.renderCount();
 
     g.gauge.setValue(1019);
     EXPECT_EQ(g.gauge.value(), 1019);
+    g.gauge.face();
     EXPECT_EQ(g.gauge.renderCount(), before);
     g.gauge.setDialColor(QColor(kDial));
+    g.gauge.face();
     EXPECT_EQ(g.gauge.renderCount(), before);
 
     g.gauge.setValue(1020);
+    g.gauge.face();
     EXPECT_EQ(g.gauge.renderCount(), before + 1);
     g.gauge.setValue(1000);
-    EXPECT_EQ(g.gauge.renderCount(), before + 2);
     EXPECT_EQ(g.gauge.face(), half);
+    EXPECT_EQ(g.gauge.renderCount(), before + 2);
 
     g.gauge.setDialColor(Qt::red);
-    EXPECT_EQ(g.gauge.renderCount(), before + 3);
     EXPECT_EQ(g.gauge.face().pixel(20, 30), qRgb(255, 0, 0));
+    EXPECT_EQ(g.gauge.renderCount(), before + 3);
+}
+
+// The face is built when it is used, once for all that changed since it was last used: made
+// and set up, a gauge has read no font and drawn nothing yet.
+TEST(NeedleGauge, RendersWhenItsFaceIsNextUsed) {
+    Gauge g;
+    EXPECT_EQ(g.gauge.renderCount(), 0) << "nothing drawn while it is set up";
+    g.gauge.face();
+    EXPECT_EQ(g.gauge.renderCount(), 1);
+
+    g.gauge.setValue(1500);
+    g.gauge.setDialColor(Qt::red);
+    g.gauge.setForeColor(Qt::black);
+    EXPECT_EQ(g.gauge.renderCount(), 1);
+    EXPECT_EQ(g.gauge.face().pixel(20, 30), qRgb(255, 0, 0));
+    EXPECT_EQ(g.gauge.renderCount(), 2) << "one build for the three changes";
+
+    g.gauge.resize(60, 30);
+    EXPECT_EQ(g.gauge.face().size(), QSize(60, 30));
+    EXPECT_EQ(g.gauge.renderCount(), 3);
 }
 
 TEST(NeedleGauge, ShowsItsFaceOpaquelyAndTakesNoFocus) {
