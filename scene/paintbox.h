@@ -30,7 +30,7 @@ public:
     void setPaintHandler(PaintHandler handler);
 
     // The ellipse in the box left..right-1 × top..bottom-1, black outline, filled with the
-    // box's current colour, added to the trail.
+    // box's current colour, added to the trail; repainted only where that changed a pixel.
     void drawEllipse(int left, int top, int right, int bottom);
     void wipeTrail();
     const QImage& trail() const;
