@@ -82,12 +82,14 @@ const QImage& PaintBox::trail() const {
     return layer();
 }
 
-void PaintBox::paintEvent(QPaintEvent*) {
+void PaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (handler_) {
+        paintRegion_ = event->region();
         painter.save();
         handler_(painter);
         painter.restore();
+        paintRegion_ = QRegion();
     }
     if (!trail_.isNull()) {
         painter.drawImage(0, 0, layer());
