@@ -19,6 +19,27 @@ QImage onScreen(TForm1& form) {
     return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Where two pictures of the window differ, for the failure message.
+std::string whereTheyDiffer(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return "sizes differ";
+    }
+    QRect box;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return QStringLiteral("differ in %1,%2 %3x%4")
+        .arg(box.x())
+        .arg(box.y())
+        .arg(box.width())
+        .arg(box.height())
+        .toStdString();
+}
+
 QImage drawnAfresh(TForm1& form) {
     return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -33,12 +54,25 @@ void flyAndCompare(TForm1& form, GameTimer* timer, int every, const char* what) 
         if (++ticks % every == 0 || !timer->isActive()) {
             const QImage shown = onScreen(form);
             ASSERT_FALSE(shown.isNull()) << "this platform cannot show the screen";
-            ASSERT_EQ(shown, drawnAfresh(form)) << what << ", tick " << ticks;
+            const QImage whole = drawnAfresh(form);
+            ASSERT_TRUE(shown == whole)
+                << what << ", tick " << ticks << ": " << whereTheyDiffer(shown, whole);
         }
     }
 }
 
+// The timers' clock stopped, so that only the test's own ticks come.
+struct StillClock {
+    StillClock() {
+        setMonotonicClock([] { return std::int64_t{0}; });
+    }
+    ~StillClock() { setMonotonicClock(nullptr); }
+    StillClock(const StillClock&) = delete;
+    StillClock& operator=(const StillClock&) = delete;
+};
+
 TEST(WindowRepaint, TheScreenAfterEveryTickIsTheWindowDrawnAfresh) {
+    const StillClock still;
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -60,7 +94,10 @@ TEST(WindowRepaint, TheScreenAfterEveryTickIsTheWindowDrawnAfresh) {
         form.Timer1->deliverTick();
         QApplication::processEvents();
         if (++ticks % 41 == 0 || !form.Timer1->isActive()) {
-            ASSERT_EQ(onScreen(form), drawnAfresh(form)) << "braked descent, tick " << ticks;
+            const QImage shown = onScreen(form);
+            const QImage whole = drawnAfresh(form);
+            ASSERT_TRUE(shown == whole)
+                << "braked descent, tick " << ticks << ": " << whereTheyDiffer(shown, whole);
         }
     }
     // The light blinks and the cloud goes on the ground.
