@@ -17,23 +17,6 @@ bool opaquePalette(const QImage& picture) {
            std::all_of(colours.begin(), colours.end(), [](QRgb c) { return qAlpha(c) == 255; });
 }
 
-// The pixels of `part` of a paletted picture as their colours. An index past the palette takes
-// its last colour, as Qt's own conversion does.
-QImage plainPixels(const QImage& picture, QRect part) {
-    QImage plain(part.size(), QImage::Format_RGB32);
-    const QList<QRgb> colours = picture.colorTable();
-    const int last = static_cast<int>(colours.size()) - 1;
-    const QRgb* palette = colours.constData();
-    for (int y = 0; y < part.height(); ++y) {
-        const uchar* from = picture.constScanLine(part.top() + y) + part.left();
-        auto* to = reinterpret_cast<QRgb*>(plain.scanLine(y));
-        for (int x = 0; x < part.width(); ++x) {
-            to[x] = palette[std::min<int>(from[x], last)];
-        }
-    }
-    return plain;
-}
-
 }  // namespace
 
 void drawPicturePart(QPainter& painter, QPoint at, const QImage& picture, const QRegion& area) {
@@ -53,7 +36,9 @@ void drawPicturePart(QPainter& painter, QPoint at, const QImage& picture, const 
         for (int top = piece.top(); top <= piece.bottom(); top += rows) {
             const QRect strip(piece.left(), top, piece.width(),
                               std::min(rows, piece.bottom() + 1 - top));
-            painter.drawImage(strip.topLeft(), plainPixels(picture, strip.translated(-at)));
+            const QImage plain =
+                picture.copy(strip.translated(-at)).convertToFormat(QImage::Format_RGB32);
+            painter.drawImage(strip.topLeft(), plain);
         }
     }
 }
