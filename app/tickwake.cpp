@@ -21,7 +21,6 @@ timespec toTimespec(std::int64_t ns) {
     t.tv_nsec = static_cast<long>(ns % 1'000'000'000);
     return t;
 }
-
 #endif
 
 }  // namespace
@@ -79,8 +78,12 @@ void TickWake::arm(std::int64_t deadline, std::int64_t interval) {
 void TickWake::disarm() {
     armed_ = false;
     fallback_.stop();
+    stopKernelTimer();
+}
+
+void TickWake::stopKernelTimer() {
 #ifdef JOX_HAVE_TIMERFD
-    if (fd_ >= 0 && notifier_->isEnabled()) {
+    if (notifier_ != nullptr && notifier_->isEnabled()) {
         notifier_->setEnabled(false);
         const itimerspec off{};
         timerfd_settime(fd_, 0, &off, nullptr);
@@ -89,13 +92,7 @@ void TickWake::disarm() {
 }
 
 void TickWake::armFallback() {
-#ifdef JOX_HAVE_TIMERFD
-    if (notifier_ != nullptr && notifier_->isEnabled()) {
-        notifier_->setEnabled(false);
-        const itimerspec off{};
-        timerfd_settime(fd_, 0, &off, nullptr);
-    }
-#endif
+    stopKernelTimer();
     const std::int64_t left = deadline_ - monotonicNowNs();
     // Round up: waking a little late keeps the grid, waking early only costs another wait.
     const int ms = left <= 0 ? 0 : static_cast<int>((left + 999'999) / 1'000'000);

@@ -30,6 +30,7 @@ private:
     void onTimerFd();
     void onFallback();
     void armFallback();
+    void stopKernelTimer();
 
     int fd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
