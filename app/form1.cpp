@@ -30,6 +30,7 @@
 #include "scene/motorbutton.h"
 #include "scene/needlegauge.h"
 #include "scene/paintbox.h"
+#include "scene/palettedraw.h"
 #include "scene/pictures.h"
 #include "scene/readoutlabel.h"
 #include "scene/shapecontrol.h"
@@ -409,7 +410,7 @@ void TForm1::onpicpaint(QPainter& painter) {
         painter.setBrush(before);
         painter.drawRect(0, 0, pic->width() - 1, pic->height() - 1);
     }
-    painter.drawImage(0, 0, lune_);
+    drawPicturePart(painter, QPoint(0, 0), lune_, pic->paintRegion());
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {

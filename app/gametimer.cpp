@@ -3,39 +3,54 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 
+#if __has_include(<sys/timerfd.h>)
+#include <ctime>
+#define JOX_CLOCK_MONOTONIC 1
+#endif
+
 // Off unless asked for (QT_LOGGING_RULES="jox.ticks.debug=true"): one line a tick, so that
 // the game's pace can be measured from outside.
 Q_LOGGING_CATEGORY(lcTicks, "jox.ticks", QtWarningMsg)
 
 namespace {
 
-std::int64_t realNowNs() {
+std::int64_t (*clockSource)() = systemMonotonicNowNs;
+
+}  // namespace
+
+// The kernel's timers wake on this clock itself, so a deadline read on it needs no
+// conversion and a wake never comes before the deadline it was set for.
+std::int64_t systemMonotonicNowNs() {
+#ifdef JOX_CLOCK_MONOTONIC
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+#else
     static QElapsedTimer clock = [] {
         QElapsedTimer t;
         t.start();
         return t;
     }();
     return clock.nsecsElapsed();
+#endif
 }
 
-std::int64_t (*clockSource)() = realNowNs;
-
-}  // namespace
+bool usesSystemMonotonicClock() {
+    return clockSource == systemMonotonicNowNs;
+}
 
 std::int64_t monotonicNowNs() {
     return clockSource();
 }
 
 void setMonotonicClock(std::int64_t (*clock)()) {
-    clockSource = clock ? clock : realNowNs;
+    clockSource = clock ? clock : systemMonotonicNowNs;
 }
 
 GameTimer::GameTimer(const QString& name, int periodMs, QObject* parent)
     : QObject(parent), schedule_(periodMs), periodMs_(periodMs) {
     setObjectName(name);
-    wake_.setSingleShot(true);
-    wake_.setTimerType(Qt::PreciseTimer);
-    connect(&wake_, &QTimer::timeout, this, &GameTimer::onWake);
+    connect(&wake_, &TickWake::woke, this, &GameTimer::onWake);
 }
 
 void GameTimer::start() {
@@ -50,12 +65,12 @@ void GameTimer::start() {
 
 void GameTimer::stop() {
     schedule_.stop();
-    wake_.stop();
+    wake_.disarm();
 }
 
 void GameTimer::hold() {
     schedule_.hold(monotonicNowNs());
-    wake_.stop();
+    wake_.disarm();
 }
 
 void GameTimer::release() {
@@ -71,7 +86,7 @@ void GameTimer::setIdle(bool idle) {
     }
     idle_ = idle;
     if (idle_) {
-        wake_.stop();
+        wake_.disarm();
     } else if (schedule_.running()) {
         schedule_.passTicksBefore(monotonicNowNs());
         arm();
@@ -82,18 +97,14 @@ void GameTimer::arm() {
     if (!schedule_.running() || schedule_.held()) {
         return;
     }
-    const std::int64_t left = schedule_.deadline() - monotonicNowNs();
-    // Round up: waking a little late keeps the grid, waking early only costs another wait.
-    const int ms = left <= 0 ? 0 : static_cast<int>((left + 999'999) / 1'000'000);
-    wake_.start(ms);
+    // The wake keeps to the schedule's grid by itself from here on: the next deadlines are
+    // this one plus whole intervals, as takeDue() moves them.
+    wake_.arm(schedule_.deadline(), schedule_.intervalNs());
 }
 
 void GameTimer::onWake() {
     if (schedule_.takeDue(monotonicNowNs())) {
         deliverTick();
-    }
-    if (!idle_) {
-        arm();
     }
 }
 

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
 #include "app/tickschedule.h"
+#include "app/tickwake.h"
 
 // The monotonic clock that all game timers share, in nanoseconds.
 std::int64_t monotonicNowNs();
 
 // Replaces that clock, so that tests can move time by hand; nullptr gives the real one back.
 void setMonotonicClock(std::int64_t (*clock)());
+
+// The system's own monotonic clock (CLOCK_MONOTONIC where there is one), which the game's
+// clock is unless a test replaced it; usesSystemMonotonicClock() says whether it is.
+std::int64_t systemMonotonicNowNs();
+bool usesSystemMonotonicClock();
 
 // A timer as the game knows it: a period, a running flag and a tick. Ticks come on the
 // user-interface thread, paced by TickSchedule against the monotonic clock, as timeout().
@@ -36,7 +41,7 @@ public:
     // tick on its grid.
     void setIdle(bool idle);
     // Whether the program will be woken for this timer's next tick.
-    bool waking() const { return wake_.isActive(); }
+    bool waking() const { return wake_.isArmed(); }
 
     // Runs one tick now, as if it were due, held or not: lets tests and benchmarks drive the
     // game without waiting. Does nothing while the timer is stopped.
@@ -50,7 +55,7 @@ private:
     void arm();
 
     TickSchedule schedule_;
-    QTimer wake_;
+    TickWake wake_;
     int periodMs_;
     bool idle_ = false;
 };

@@ -22,12 +22,14 @@ void BM_WindowTick(benchmark::State& state) {
     windowdriver::newDescent(form, engine);
     long left = windowdriver::descentTicksLeft(form.flight());
 
-    // The meter also proves that the repaint happens inside the timed region: every tick must
-    // have painted something by the time paintNow returns.
+    // The meter also proves that the repaint happens inside the timed region: whatever a tick
+    // asked to repaint is painted by the time paintNow returns, and nothing is left at the end.
+    // A tick that changed no pixel paints nothing, as in the game; but a run in which no tick
+    // painted would be measuring nothing.
     PaintMeter meter(&form);
     std::int64_t area = 0;
     std::int64_t paintEvents = 0;
-    std::int64_t unpainted = 0;
+    std::int64_t painted = 0;
     for (auto _ : state) {
         if (left == 0) {
             state.PauseTiming();
@@ -42,7 +44,7 @@ void BM_WindowTick(benchmark::State& state) {
         --left;
         area += tick.area;
         paintEvents += tick.paintEvents;
-        unpainted += tick.paintEvents == 0;
+        painted += tick.paintEvents > 0;
     }
 
     // Anything still to paint now would have been painted outside the timed region.
@@ -55,12 +57,13 @@ void BM_WindowTick(benchmark::State& state) {
     state.counters["repainted_px"] = static_cast<double>(area) / n;
     state.counters["repainted_pct"] =
         100.0 * static_cast<double>(area) / n / static_cast<double>(meter.windowArea());
-    // bench/run refuses the figure unless both are zero. They are counters rather than an
-    // error, which Google Benchmark 1.7 cannot aggregate over repetitions when only some fail.
-    state.counters["unpainted_ticks"] = static_cast<double>(unpainted);
+    // bench/run refuses the figure unless some ticks painted and no paint was left. They are
+    // counters rather than an error, which Google Benchmark 1.7 cannot aggregate over
+    // repetitions when only some fail.
+    state.counters["painted_ticks_pct"] = 100.0 * static_cast<double>(painted) / n;
     state.counters["late_paint_events"] = leftover.paintEvents;
     std::string label = engine ? "engine on at slider 9" : "free fall";
-    if (unpainted > 0 || leftover.paintEvents > 0) {
+    if (painted == 0 || leftover.paintEvents > 0) {
         label += " REPAINT OUTSIDE THE TICK";
     }
     state.SetLabel(label);

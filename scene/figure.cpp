@@ -57,8 +57,13 @@ FigureRows ellipseRows(int width, int height) {
     return rows;
 }
 
-void paintFigure(QImage& target, QPoint topLeft, const FigureRows& rows, const FigureStyle& style) {
+bool paintFigure(QImage& target, QPoint topLeft, const FigureRows& rows, const FigureStyle& style) {
     Q_ASSERT(target.depth() == 32);
+    bool changed = false;
+    auto put = [&changed](QRgb& pixel, QRgb colour) {
+        changed |= pixel != colour;
+        pixel = colour;
+    };
     const int height = static_cast<int>(rows.size());
     for (int y = 0; y < height; ++y) {
         const int ty = topLeft.y() + y;
@@ -81,13 +86,14 @@ void paintFigure(QImage& target, QPoint topLeft, const FigureRows& rows, const F
             const bool outline = x < innerFirst || x > innerLast;
             if (outline && style.pen) {
                 if (!style.dottedPen || onDot(x, y)) {
-                    line[tx] = *style.pen;
+                    put(line[tx], *style.pen);
                 }
             } else if (style.fill) {
                 if (!style.hatchedFill || onHatch(x, y)) {
-                    line[tx] = *style.fill;
+                    put(line[tx], *style.fill);
                 }
             }
         }
     }
+    return changed;
 }

@@ -34,4 +34,5 @@ struct FigureStyle {
 // Draws the figure with its top-left corner at topLeft into a 32-bit image, without any
 // blending: pixels the style leaves out keep what they had. The outline is one pixel wide,
 // made of the figure's pixels that have a horizontal or vertical neighbour outside it.
-void paintFigure(QImage& target, QPoint topLeft, const FigureRows& rows, const FigureStyle& style);
+// Returns whether any pixel of the target changed.
+bool paintFigure(QImage& target, QPoint topLeft, const FigureRows& rows, const FigureStyle& style);

@@ -50,8 +50,11 @@ void PaintBox::drawEllipse(int left, int top, int right, int bottom) {
     FigureStyle style;
     style.pen = qRgb(0, 0, 0);
     style.fill = color_.rgb();
-    paintFigure(layer(), box.topLeft(), ellipseRows(box.width(), box.height()), style);
-    update(box);
+    // The dot is drawn on every tick of the descent but moves a pixel only every few ticks: a
+    // dot drawn over its own pixels changes nothing on the screen and asks for no repaint.
+    if (paintFigure(layer(), box.topLeft(), ellipseRows(box.width(), box.height()), style)) {
+        update(box);
+    }
 }
 
 void PaintBox::wipeTrail() {
@@ -79,12 +82,14 @@ const QImage& PaintBox::trail() const {
     return layer();
 }
 
-void PaintBox::paintEvent(QPaintEvent*) {
+void PaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (handler_) {
+        paintRegion_ = event->region();
         painter.save();
         handler_(painter);
         painter.restore();
+        paintRegion_ = QRegion();
     }
     if (!trail_.isNull()) {
         painter.drawImage(0, 0, layer());

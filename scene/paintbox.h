@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -28,9 +29,11 @@ public:
     QColor color() const { return color_; }
 
     void setPaintHandler(PaintHandler handler);
+    // While the handler paints: the part of the box being repainted, in its own coordinates.
+    const QRegion& paintRegion() const { return paintRegion_; }
 
     // The ellipse in the box left..right-1 × top..bottom-1, black outline, filled with the
-    // box's current colour, added to the trail.
+    // box's current colour, added to the trail; repainted only where that changed a pixel.
     void drawEllipse(int left, int top, int right, int bottom);
     void wipeTrail();
     const QImage& trail() const;
@@ -45,6 +48,7 @@ private:
 
     QColor color_;
     PaintHandler handler_;
+    QRegion paintRegion_;
     // Premultiplied ARGB, transparent where no dot was drawn; null until the first dot.
     mutable QImage trail_;
 };

@@ -144,4 +144,33 @@ TEST(PaintBox, AColourChangeRepaintsTheBoxUnlessItIsUnseen) {
     EXPECT_GT(counter.paints, settled);
 }
 
+// The descent draws its dot on every tick; only a dot that changes pixels is repainted.
+TEST(PaintBox, ADotOverItsOwnPixelsAsksForNoRepaint) {
+    PaintBox column;
+    column.resize(68, 440);
+    column.setColor(Qt::white);
+    PaintCounter counter;
+    column.installEventFilter(&counter);
+    column.show();
+    column.drawEllipse(20, 100, 30, 110);
+    QCoreApplication::processEvents();
+    const int settled = counter.paints;
+    ASSERT_GT(settled, 0) << "the column was never painted";
+
+    column.drawEllipse(20, 100, 30, 110);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, settled) << "the same dot again";
+
+    column.drawEllipse(20, 101, 30, 111);
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, settled) << "a dot one pixel lower";
+    const int moved = counter.paints;
+
+    // A new colour wipes the trail, and the same dot comes back on the empty layer.
+    column.setColorUnseen(Qt::black);
+    column.drawEllipse(20, 101, 30, 111);
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, moved) << "the same dot after a wipe";
+}
+
 }  // namespace

@@ -1,0 +1,114 @@
+// What the screen holds after a flight's small repaints, tick by tick, against the whole
+// window drawn afresh: a repaint that leaves out a piece, or draws one wrongly, shows here.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/form1.h"
+#include "app/gametimer.h"
+
+namespace {
+
+QImage onScreen(TForm1& form) {
+    return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Where two pictures of the window differ, for the failure message.
+std::string whereTheyDiffer(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return "sizes differ";
+    }
+    QRect box;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return QStringLiteral("differ in %1,%2 %3x%4")
+        .arg(box.x())
+        .arg(box.y())
+        .arg(box.width())
+        .arg(box.height())
+        .toStdString();
+}
+
+QImage drawnAfresh(TForm1& form) {
+    return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Every tick is painted as the game paints it, by the event loop, and every `every` ticks the
+// screen is compared with the window drawn whole.
+void flyAndCompare(TForm1& form, GameTimer* timer, int every, const char* what) {
+    int ticks = 0;
+    while (timer->isActive()) {
+        timer->deliverTick();
+        QApplication::processEvents();
+        if (++ticks % every == 0 || !timer->isActive()) {
+            const QImage shown = onScreen(form);
+            ASSERT_FALSE(shown.isNull()) << "this platform cannot show the screen";
+            const QImage whole = drawnAfresh(form);
+            ASSERT_TRUE(shown == whole)
+                << what << ", tick " << ticks << ": " << whereTheyDiffer(shown, whole);
+        }
+    }
+}
+
+// The timers' clock stopped, so that only the test's own ticks come.
+struct StillClock {
+    StillClock() {
+        setMonotonicClock([] { return std::int64_t{0}; });
+    }
+    ~StillClock() { setMonotonicClock(nullptr); }
+    StillClock(const StillClock&) = delete;
+    StillClock& operator=(const StillClock&) = delete;
+};
+
+TEST(WindowRepaint, TheScreenAfterEveryTickIsTheWindowDrawnAfresh) {
+    const StillClock still;
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    ASSERT_EQ(onScreen(form), drawnAfresh(form)) << "before the first tick";
+
+    flyAndCompare(form, form.Timer1, 37, "free fall to the crash");
+
+    // New, then a descent braked now and then, so that the flame, the gauge and the
+    // read-out change too, down to the ground.
+    form.comnew->click();
+    QApplication::processEvents();
+    int ticks = 0;
+    while (form.Timer1->isActive()) {
+        const bool burn = form.flight().vars().vitesse > 8.0f;
+        if (burn != form.mot->isChecked()) {
+            QTest::mouseClick(form.mot, Qt::LeftButton);
+        }
+        form.Timer1->deliverTick();
+        QApplication::processEvents();
+        if (++ticks % 41 == 0 || !form.Timer1->isActive()) {
+            const QImage shown = onScreen(form);
+            const QImage whole = drawnAfresh(form);
+            ASSERT_TRUE(shown == whole)
+                << "braked descent, tick " << ticks << ": " << whereTheyDiffer(shown, whole);
+        }
+    }
+    // The light blinks and the cloud goes on the ground.
+    for (int i = 0; i < 4; ++i) {
+        form.Timer2->deliverTick();
+        QApplication::processEvents();
+        ASSERT_EQ(onScreen(form), drawnAfresh(form)) << "blink " << i;
+    }
+    form.Timer3->deliverTick();
+    QApplication::processEvents();
+    EXPECT_EQ(onScreen(form), drawnAfresh(form)) << "the cloud gone";
+}
+
+}  // namespace
