@@ -187,7 +187,7 @@ class BuiltInIcon : public ::testing::TestWithParam<int> {};
 // the desktop's background, the edge of the sky blended into it.
 TEST_P(BuiltInIcon, IsARoundPictureOnATransparentBackground) {
     const int size = GetParam();
-    const QImage icon = load(QStringLiteral(":/icon/jox-%1.png").arg(size));
+    const QImage icon = load(QStringLiteral(":/icon/jox-%1.bmp").arg(size));
     ASSERT_EQ(icon.size(), QSize(size, size));
     ASSERT_TRUE(icon.hasAlphaChannel());
     for (const QPoint corner :
@@ -218,7 +218,7 @@ TEST_P(BuiltInIcon, IsARoundPictureOnATransparentBackground) {
 // is not.
 TEST_P(BuiltInIcon, IsDrawnForItsSizeNotEnlarged) {
     const int size = GetParam();
-    const QImage icon = load(QStringLiteral(":/icon/jox-%1.png").arg(size));
+    const QImage icon = load(QStringLiteral(":/icon/jox-%1.bmp").arg(size));
     int unevenBlocks = 0;
     for (int y = 0; y + 1 < size; y += 2) {
         for (int x = 0; x + 1 < size; x += 2) {
