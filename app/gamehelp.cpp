@@ -24,15 +24,11 @@ GameHelp::GameHelp(TForm1& form, GamePause& pause)
     sign_->setGeometry(form.pic->geometry());
     sign_->hide();
 
-    // In the room the last two blank lines leave at the bottom of the box.
     showMe_->setObjectName(QStringLiteral("showme"));
     showMe_->setFocusPolicy(Qt::NoFocus);
     showMe_->setToolTip(
         QStringLiteral("Le jeu vole seul son meilleur alunissage et son "
                        "meilleur décollage (touche S)"));
-    const QRect box = sign_->box();
-    showMe_->setGeometry(box.center().x() - kButtonWidth / 2,
-                         box.bottom() - kButtonMargin - kButtonHeight, kButtonWidth, kButtonHeight);
     connect(showMe_, &QPushButton::clicked, this, &GameHelp::askShowMe);
 }
 
@@ -67,8 +63,17 @@ void GameHelp::show() {
     }
     pausedForHelp_ = !pause_.isOn();
     pause_.begin();
+    placeShowMe();
     sign_->raise();
     sign_->show();
+}
+
+// Measuring the box loads the sign's two faces, about 100 KB of glyph tables the game
+// would otherwise hold from the start though most flights never show the help.
+void GameHelp::placeShowMe() {
+    const QRect box = sign_->box();
+    showMe_->setGeometry(box.center().x() - kButtonWidth / 2,
+                         box.bottom() - kButtonMargin - kButtonHeight, kButtonWidth, kButtonHeight);
 }
 
 void GameHelp::askShowMe() {

@@ -33,6 +33,9 @@ signals:
     void showMeAsked();
 
 private:
+    // In the room the last two blank lines leave at the bottom of the box.
+    void placeShowMe();
+
     GamePause& pause_;
     SceneSign* sign_;
     QPushButton* showMe_;

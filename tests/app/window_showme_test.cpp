@@ -18,6 +18,7 @@
 #include "app/gametimer.h"
 #include "app/pause.h"
 #include "app/showme.h"
+#include "scene/scenesign.h"
 #include "tests/support/reports.h"
 #include "tools/replay/json.h"
 #include "tools/replay/replay.h"
@@ -125,6 +126,16 @@ TEST_F(ShowMeWindow, TheHelpsButtonStartsItToo) {
     EXPECT_TRUE(noticeShown());
     roundsUntil([&] { return !form.Timer1->isActive(); });
     EXPECT_EQ(report(), jox_test::kSuccess);
+}
+
+TEST_F(ShowMeWindow, TheHelpsButtonSitsCentredAtTheFootOfTheBox) {
+    openHelp();
+    const QRect box = form.help().sign().box();
+    const QRect button = form.help().showMeButton()->geometry();
+    EXPECT_TRUE(box.contains(button)) << "inside the sign's box";
+    EXPECT_LE(std::abs(button.center().x() - box.center().x()), 1) << "centred";
+    EXPECT_GT(button.top(), box.center().y()) << "below the lines, in the lower half";
+    EXPECT_GE(box.bottom() - button.bottom(), 8) << "clear of the box's edge";
 }
 
 TEST_F(ShowMeWindow, FromAPausedGameItFliesAtOnce) {
