@@ -400,7 +400,7 @@ void TForm1::onpicpaint(QPainter& painter) {
         painter.setBrush(before);
         painter.drawRect(0, 0, pic->width() - 1, pic->height() - 1);
     }
-    painter.drawImage(0, 0, lune_);
+    drawPicture(painter, lune_);
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {

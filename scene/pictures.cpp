@@ -3,12 +3,17 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #include <QImageReader>
+#include <QPainter>
 #include <QResource>
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
 namespace {
+
+// Fewer rows than the raster engine shares out among threads.
+constexpr int kBandRows = 64;
 
 // Once decoded, a picture's bytes in the program file are not needed until it is loaded
 // again: their pages go back to the system, which reads them in again from its file cache
@@ -47,4 +52,11 @@ QImage loadPicture(const QString& name) {
                                  path.toStdString() + ")");
     }
     return picture;
+}
+
+void drawPicture(QPainter& painter, const QImage& picture) {
+    for (int top = 0; top < picture.height(); top += kBandRows) {
+        const QRect band(0, top, picture.width(), std::min(kBandRows, picture.height() - top));
+        painter.drawImage(band.topLeft(), picture, band);
+    }
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QPainter>
+#include <QThreadPool>
+
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +30,81 @@ TEST(Pictures, AMissingPictureThrowsNamingIt) {
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("nosuchpicture"), std::string::npos)
             << error.what();
+    }
+}
+
+// A palette picture as tall as the Moon, every row and column different.
+QImage tallPalettePicture() {
+    QImage picture(290, 450, QImage::Format_Indexed8);
+    QList<QRgb> palette;
+    for (int i = 0; i < 256; ++i) {
+        palette.append(qRgb(i, 255 - i, (i * 7) % 256));
+    }
+    picture.setColorTable(palette);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, static_cast<uint>((x * 3 + y * 5) % 256));
+        }
+    }
+    return picture;
+}
+
+QImage canvas() {
+    QImage image(300, 460, QImage::Format_RGB32);
+    image.fill(qRgb(1, 2, 3));
+    return image;
+}
+
+TEST(Pictures, DrawnInBandsLikeDrawImageDrawsIt) {
+    const QImage picture = tallPalettePicture();
+    QImage whole = canvas();
+    QImage banded = canvas();
+    {
+        QPainter painter(&whole);
+        painter.translate(3, 4);
+        painter.drawImage(0, 0, picture);
+    }
+    {
+        QPainter painter(&banded);
+        painter.translate(3, 4);
+        drawPicture(painter, picture);
+    }
+    EXPECT_TRUE(banded == whole);
+}
+
+int threadCount() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+}
+
+// A pooled thread that the toolkit starts stays 30 s unless told otherwise, which makes it
+// seen here; the banded drawing starts none. The pool starts empty: waitForDone ends the
+// threads an earlier test left idle.
+TEST(Pictures, DrawingATallPictureStartsNoPooledThread) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int expiry = pool->expiryTimeout();
+    pool->setExpiryTimeout(30000);
+    pool->waitForDone();
+    const QImage picture = tallPalettePicture();
+
+    QImage image = canvas();
+    const int before = threadCount();
+    {
+        QPainter painter(&image);
+        drawPicture(painter, picture);
+    }
+    const int banded = threadCount();
+    {
+        QPainter painter(&image);
+        painter.drawImage(0, 0, picture);
+    }
+    const int whole = threadCount();
+    pool->setExpiryTimeout(expiry);
+    pool->waitForDone();
+    EXPECT_EQ(banded, before);
+    if (whole == banded) {
+        GTEST_SKIP() << "the toolkit shares out no fills on this machine";
     }
 }
 
