@@ -79,6 +79,11 @@ int refuse(const QString& message) {
 }  // namespace
 
 std::optional<int> readCommandLine(int argc, char** argv, LaunchOptions& options) {
+    if (argc <= 1) {
+        // The usual launch, from the desktop: nothing to read, and the parser's code, 64 KB
+        // of the toolkit once run, is left unused.
+        return std::nullopt;
+    }
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -3,5 +3,6 @@
 #include <QIcon>
 
 // The game's icon as the desktop's icon theme has it, or the built-in one, drawn for every
-// size the theme knows, where the theme has none.
+// size the theme knows, where the theme has none. The built-in icon keeps no picture: each is
+// decoded when asked for, which is when the window hands its icon to the desktop, and let go.
 QIcon gameIcon();

@@ -13,7 +13,7 @@ struct Bevel {
 
 }  // namespace
 
-MotorButton::MotorButton(QWidget* parent) : QToolButton(parent) {
+MotorButton::MotorButton(QWidget* parent) : QAbstractButton(parent) {
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

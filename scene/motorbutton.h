@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QToolButton>
+#include <QAbstractButton>
 
 // The engine switch: a toggle that reads at a glance. Up it stands out of the panel; down it
 // is sunken into it, its face darker and its caption pushed in by a pixel, so that "engine
-// on" is never just a shade of grey. Disabled, its caption is greyed and etched.
-class MotorButton : public QToolButton {
+// on" is never just a shade of grey. Disabled, its caption is greyed and etched. It paints
+// itself whole, so it is a plain button: a tool button's menus, icons and hover looks would
+// only bring 128 KB more of the toolkit's code into memory.
+class MotorButton : public QAbstractButton {
     Q_OBJECT
 public:
     explicit MotorButton(QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "scene/figure.h"
 #include "scene/gaugeaccessible.h"
+#include "scene/needletip.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -110,14 +111,8 @@ void NeedleGauge::render() {
     QPainter painter(&face_);
     const int pct = percentage();
     if (pct != 0) {
-        const long double cx = w / 2;
-        const long double cy = h - 1;
-        const long double a = 3.14159265358979323846264338327950288L * pct / 100;
-        // nearbyint rounds exact halves to the even neighbour, as every pixel position does.
-        const QPoint tip(static_cast<int>(std::nearbyint(cx * (1 - std::cos(a)))),
-                         static_cast<int>(std::nearbyint(cy * (1 - std::sin(a)))));
         painter.setPen(QPen(fore_, 0));
-        painter.drawLine(QPoint(w / 2, h - 1), tip);
+        painter.drawLine(QPoint(w / 2, h - 1), gaugeNeedleTip(w, h, pct));
     }
 
     // Inverting rather than painting keeps the figure readable over dial, needle and outline.

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -52,7 +53,9 @@ void PaintBox::drawEllipse(int left, int top, int right, int bottom) {
     style.fill = color_.rgb();
     // The dot is drawn on every tick of the descent but moves a pixel only every few ticks: a
     // dot drawn over its own pixels changes nothing on the screen and asks for no repaint.
-    if (paintFigure(layer(), box.topLeft(), ellipseRows(box.width(), box.height()), style)) {
+    QImage& strip = layer(box.left(), box.right() + 1);
+    if (paintFigure(strip, box.topLeft() - QPoint(stripLeft_, 0),
+                    ellipseRows(box.width(), box.height()), style)) {
         update(box);
     }
 }
@@ -64,22 +67,39 @@ void PaintBox::wipeTrail() {
     update();
 }
 
-QImage& PaintBox::layer() const {
-    if (trail_.isNull()) {
-        trail_ = emptyLayer(size());
-    } else if (trail_.size() != size().expandedTo(QSize(1, 1))) {
-        QImage resized = emptyLayer(size());
-        QPainter painter(&resized);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, trail_);
-        painter.end();
-        trail_ = std::move(resized);
+// The layer covers the box's whole height but only the columns dots were drawn in: the
+// altitude dots all lie in one 10-pixel column, a seventh of the box's width, and a layer of
+// the whole box would hold 117 KB for the game's whole flight.
+QImage& PaintBox::layer(int left, int right) {
+    const int height = std::max(size().height(), 1);
+    left = std::max(left, 0);
+    right = std::max(right, left + 1);
+    if (!trail_.isNull()) {
+        left = std::min(left, stripLeft_);
+        right = std::max(right, stripLeft_ + trail_.width());
+    }
+    if (trail_.isNull() || left != stripLeft_ || right - left != trail_.width() ||
+        height != trail_.height()) {
+        QImage wider = emptyLayer(QSize(right - left, height));
+        if (!trail_.isNull()) {
+            QPainter painter(&wider);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(stripLeft_ - left, 0, trail_);
+        }
+        trail_ = std::move(wider);
+        stripLeft_ = left;
     }
     return trail_;
 }
 
-const QImage& PaintBox::trail() const {
-    return layer();
+QImage PaintBox::trail() const {
+    QImage whole = emptyLayer(size());
+    if (!trail_.isNull()) {
+        QPainter painter(&whole);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(stripLeft_, 0, trail_);
+    }
+    return whole;
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
@@ -92,6 +112,6 @@ void PaintBox::paintEvent(QPaintEvent* event) {
         paintRegion_ = QRegion();
     }
     if (!trail_.isNull()) {
-        painter.drawImage(0, 0, layer());
+        painter.drawImage(stripLeft_, 0, trail_);
     }
 }

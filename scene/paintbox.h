@@ -36,19 +36,23 @@ public:
     // box's current colour, added to the trail; repainted only where that changed a pixel.
     void drawEllipse(int left, int top, int right, int bottom);
     void wipeTrail();
-    const QImage& trail() const;
+    // The dots drawn so far, on a layer of the box's size, see-through where there is none.
+    QImage trail() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // A hidden widget gets its resize event only when shown, so the layer follows the size
-    // whenever it is used rather than on resizeEvent.
-    QImage& layer() const;
+    // The layer, widened to hold the columns left..right-1 too. A hidden widget gets its
+    // resize event only when shown, so the layer follows the height whenever it is drawn on
+    // rather than on resizeEvent.
+    QImage& layer(int left, int right);
 
     QColor color_;
     PaintHandler handler_;
     QRegion paintRegion_;
-    // Premultiplied ARGB, transparent where no dot was drawn; null until the first dot.
-    mutable QImage trail_;
+    // Premultiplied ARGB, transparent where no dot was drawn; null until the first dot. Its
+    // column 0 is the box's column stripLeft_.
+    QImage trail_;
+    int stripLeft_ = 0;
 };

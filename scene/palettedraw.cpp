@@ -7,6 +7,9 @@
 namespace {
 
 constexpr int kStripBytes = 32 * 1024;
+// Qt's raster engine shares a draw of 96 rows or more out among pooled threads; a thread
+// started for the first paint alone would leave its stack and heap arena resident.
+constexpr int kStripRowsMax = 64;
 
 bool opaquePalette(const QImage& picture) {
     if (picture.format() != QImage::Format_Indexed8) {
@@ -32,7 +35,7 @@ void drawPicturePart(QPainter& painter, QPoint at, const QImage& picture, const 
             continue;
         }
         // In strips, so that a whole repaint needs no copy of the whole picture at once.
-        const int rows = std::max(1, kStripBytes / (piece.width() * 4));
+        const int rows = std::clamp(kStripBytes / (piece.width() * 4), 1, kStripRowsMax);
         for (int top = piece.top(); top <= piece.bottom(); top += rows) {
             const QRect strip(piece.left(), top, piece.width(),
                               std::min(rows, piece.bottom() + 1 - top));

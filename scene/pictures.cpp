@@ -2,18 +2,29 @@
 
 #include <sys/mman.h>
 #include <unistd.h>
+#include <QDir>
+#include <QDirIterator>
 #include <QImageReader>
+#include <QPainter>
 #include <QResource>
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
-// Once decoded, a picture's bytes in the program file are not needed until it is loaded
-// again: their pages go back to the system, which reads them in again from its file cache
-// when they are. Only whole pages inside the picture's bytes are given back.
-void releaseBytes(const QString& path) {
+// Fewer rows than the raster engine shares out among threads.
+constexpr int kBandRows = 64;
+
+struct PageRange {
+    std::uintptr_t first;
+    std::uintptr_t end;
+};
+
+// The whole pages inside one uncompressed built-in file's bytes, if it has any.
+void addWholePages(const QString& path, std::vector<PageRange>& ranges) {
     const QResource resource(path);
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
         return;
@@ -23,7 +34,33 @@ void releaseBytes(const QString& path) {
     const std::uintptr_t first = (begin + page - 1) / page * page;
     const std::uintptr_t end = (begin + static_cast<std::uintptr_t>(resource.size())) / page * page;
     if (end > first) {
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+        ranges.push_back({first, end});
+    }
+}
+
+// Every built-in picture's and icon's whole pages, found once.
+const std::vector<PageRange>& pictureBytes() {
+    static const std::vector<PageRange> ranges = [] {
+        std::vector<PageRange> found;
+        for (const QString& folder : {QStringLiteral(":/pictures"), QStringLiteral(":/icon")}) {
+            QDirIterator files(folder, QDir::Files);
+            while (files.hasNext()) {
+                addWholePages(files.next(), found);
+            }
+        }
+        return found;
+    }();
+    return ranges;
+}
+
+// Once decoded, a picture's bytes in the program file are not needed until it is loaded
+// again: their pages go back to the system, which reads them in again from its file cache
+// when they are. Reading one picture maps its neighbours' pages back too (the system maps a
+// whole 64 KB stretch of a file around the page asked for), so every picture's pages are
+// given back each time, and only whole pages inside a file's own bytes.
+void releaseBytes() {
+    for (const PageRange& range : pictureBytes()) {
+        madvise(reinterpret_cast<void*>(range.first), range.end - range.first, MADV_DONTNEED);
     }
 }
 
@@ -35,7 +72,7 @@ QImage readBitmap(const QString& path) {
     QImageReader reader(path, "bmp");
     reader.setAutoDetectImageFormat(false);
     QImage picture = reader.read();
-    releaseBytes(path);
+    releaseBytes();
     return picture;
 }
 

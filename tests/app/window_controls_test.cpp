@@ -94,8 +94,14 @@ TEST(WindowHints, ScreenReadersGetNamesAndValues) {
 
     QAccessibleInterface* fuel = QAccessible::queryAccessibleInterface(form.gauge);
     EXPECT_EQ(fuel->text(QAccessible::Value), "100 %");
+    // The engine switch is told as a toggle, with its state.
+    QAccessibleInterface* engine = QAccessible::queryAccessibleInterface(form.mot);
+    EXPECT_EQ(engine->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(engine->state().checkable);
+    EXPECT_FALSE(engine->state().checked);
     form.power->setValue(0);
     form.mot->click();
+    EXPECT_TRUE(engine->state().checked);
     for (int i = 0; i < 50; ++i) {
         form.Timer1->deliverTick();
     }

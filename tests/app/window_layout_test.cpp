@@ -172,7 +172,7 @@ TEST_F(WindowLayout, SetsUpTheControlsAsDesigned) {
     EXPECT_EQ(power->value(), 9);
     EXPECT_EQ(power->tickPosition(), QSlider::TicksBothSides);
 
-    auto* mot = form.findChild<QToolButton*>("mot");
+    auto* mot = form.findChild<QAbstractButton*>("mot");
     EXPECT_TRUE(mot->isCheckable());
     EXPECT_FALSE(mot->isChecked());
     EXPECT_EQ(mot->focusPolicy(), Qt::NoFocus);

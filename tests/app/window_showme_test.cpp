@@ -129,6 +129,16 @@ TEST_F(ShowMeWindow, TheHelpsButtonStartsItToo) {
     EXPECT_EQ(report(), jox_test::kSuccess);
 }
 
+TEST_F(ShowMeWindow, TheHelpsButtonSitsCentredAtTheFootOfTheBox) {
+    openHelp();
+    const QRect box = form.help().sign().box();
+    const QRect button = form.help().showMeButton()->geometry();
+    EXPECT_TRUE(box.contains(button)) << "inside the sign's box";
+    EXPECT_LE(std::abs(button.center().x() - box.center().x()), 1) << "centred";
+    EXPECT_GT(button.top(), box.center().y()) << "below the lines, in the lower half";
+    EXPECT_GE(box.bottom() - button.bottom(), 8) << "clear of the box's edge";
+}
+
 TEST_F(ShowMeWindow, FromAPausedGameItFliesAtOnce) {
     form.pause().begin();
     openHelp();

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 #include "app/windowicon.h"
@@ -28,20 +30,80 @@ protected:
     QString theme_;
 };
 
-TEST_F(WindowIcon, WithoutAThemeIconIsTheBuiltInOneDrawnForEverySize) {
-    const QTemporaryDir empty;
-    QIcon::setThemeSearchPaths({empty.path()});
-    QIcon::setThemeName(QStringLiteral("hicolor"));
+// The picture the desktop's icon theme is given for that size, premultiplied as a pixmap is.
+QImage installed(int size) {
+    return QImage(QStringLiteral(JOX_RESOURCES_DIR "/icon/jox-%1.png").arg(size))
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage premultiplied(const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// No theme in reach: the built-in icon.
+class BuiltInWindowIcon : public WindowIcon {
+protected:
+    void SetUp() override {
+        WindowIcon::SetUp();
+        ASSERT_TRUE(empty_.isValid());
+        QIcon::setThemeSearchPaths({empty_.path()});
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+    }
+    QTemporaryDir empty_;
+};
+
+TEST_F(BuiltInWindowIcon, IsTheDesktopsPictureDrawnForEverySize) {
     const QIcon icon = gameIcon();
+    QList<QSize> sizes;
     for (int size : kSizes) {
-        const QImage shown =
-            icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QImage drawn = QImage(QStringLiteral(":/icon/jox-%1.png").arg(size))
-                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        sizes.append(QSize(size, size));
+        const QImage shown = premultiplied(icon.pixmap(size));
+        const QImage drawn = installed(size);
         ASSERT_FALSE(drawn.isNull()) << size;
         EXPECT_EQ(shown.size(), QSize(size, size));
         EXPECT_TRUE(shown == drawn) << "the " << size << "-pixel icon is not the one drawn for it";
     }
+    EXPECT_EQ(icon.availableSizes(), sizes) << "the desktop is offered every drawn size";
+    EXPECT_TRUE(icon.availableSizes(QIcon::Disabled).isEmpty());
+}
+
+TEST_F(BuiltInWindowIcon, OtherSizesComeDownFromTheNextLargerNeverUp) {
+    const QIcon icon = gameIcon();
+    const struct {
+        int asked;
+        int shown;
+        int from;  // the drawn size it is scaled from
+    } cases[] = {{40, 40, 48}, {17, 17, 22}, {8, 8, 16}, {300, 256, 256}, {1000, 256, 256}};
+    for (const auto& c : cases) {
+        const QPixmap pixmap = icon.pixmap(c.asked);
+        EXPECT_EQ(pixmap.size(), QSize(c.shown, c.shown)) << c.asked;
+        EXPECT_EQ(icon.actualSize(QSize(c.asked, c.asked)), QSize(c.shown, c.shown)) << c.asked;
+        const QImage expected =
+            QPixmap::fromImage(installed(c.from))
+                .scaled(c.shown, c.shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_TRUE(premultiplied(pixmap) == expected) << c.asked;
+    }
+    const QPixmap wide = icon.pixmap(QSize(64, 32));
+    EXPECT_EQ(wide.size(), QSize(32, 32)) << "a square icon keeps its shape";
+}
+
+TEST_F(BuiltInWindowIcon, DisabledLooksDisabledAndPaintingFillsTheRect) {
+    const QIcon icon = gameIcon();
+    const QImage normal = premultiplied(icon.pixmap(32));
+    const QImage disabled = premultiplied(icon.pixmap(32, QIcon::Disabled));
+    ASSERT_EQ(disabled.size(), QSize(32, 32));
+    EXPECT_FALSE(disabled == normal) << "the toolkit greys a disabled icon";
+    EXPECT_EQ(qAlpha(disabled.pixel(0, 0)), 0) << "and keeps its transparent corners";
+
+    QImage canvas(40, 40, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    icon.paint(&painter, QRect(4, 4, 32, 32));
+    painter.end();
+    EXPECT_TRUE(canvas.copy(4, 4, 32, 32) == normal) << "the 32-pixel picture, in place";
+    EXPECT_EQ(qAlpha(canvas.pixel(2, 20)), 0) << "nothing outside the rect";
 }
 
 TEST_F(WindowIcon, TheThemesIconComesFirst) {

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QResource>
 #include <QString>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -105,6 +111,49 @@ TEST_P(BuiltInPicture, LoadsTheSameAgainAfterItsBytesWereGivenBack) {
 INSTANTIATE_TEST_SUITE_P(All, BuiltInPicture, ::testing::ValuesIn(kPictures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Whether the page holding this address is mapped into the program: bit 63 of its entry in
+// /proc/self/pagemap, which a process may read about itself.
+std::optional<bool> pageMapped(std::uintptr_t address) {
+    QFile pagemap(QStringLiteral("/proc/self/pagemap"));
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    quint64 entry = 0;
+    if (!pagemap.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        !pagemap.seek(static_cast<qint64>(address / page * sizeof entry)) ||
+        pagemap.read(reinterpret_cast<char*>(&entry), sizeof entry) != sizeof entry) {
+        return std::nullopt;
+    }
+    return (entry >> 63) != 0;
+}
+
+// Reading a picture maps the pages around it too, those of its neighbours in the program
+// file; once every picture is decoded, no whole page of any picture's bytes stays mapped.
+TEST(BuiltInPictureBytes, AreAllGivenBackAfterEachDecoding) {
+    for (const Picture& p : kPictures) {
+        ASSERT_FALSE(readBitmap(QString::fromLatin1(p.path)).isNull()) << p.path;
+    }
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    int wholePages = 0;
+    for (const QString& folder : {QStringLiteral(":/pictures"), QStringLiteral(":/icon")}) {
+        QDirIterator files(folder, QDir::Files);
+        while (files.hasNext()) {
+            const QResource resource(files.next());
+            const auto begin = reinterpret_cast<std::uintptr_t>(resource.data());
+            const auto end = begin + static_cast<std::uintptr_t>(resource.size());
+            for (std::uintptr_t at = (begin + page - 1) / page * page; at + page <= end;
+                 at += page) {
+                const std::optional<bool> mapped = pageMapped(at);
+                if (!mapped) {
+                    GTEST_SKIP() << "/proc/self/pagemap cannot be read here";
+                }
+                ++wholePages;
+                EXPECT_FALSE(*mapped)
+                    << resource.fileName().toStdString() << " at offset " << (at - begin);
+            }
+        }
+    }
+    EXPECT_GT(wholePages, 100) << "the Moon alone fills 32 pages";
+}
+
 bool isSky(QRgb c) {
     return std::max({qRed(c), qGreen(c), qBlue(c)}) < 48;
 }
@@ -187,7 +236,7 @@ class BuiltInIcon : public ::testing::TestWithParam<int> {};
 // the desktop's background, the edge of the sky blended into it.
 TEST_P(BuiltInIcon, IsARoundPictureOnATransparentBackground) {
     const int size = GetParam();
-    const QImage icon = load(QStringLiteral(":/icon/jox-%1.png").arg(size));
+    const QImage icon = load(QStringLiteral(":/icon/jox-%1.bmp").arg(size));
     ASSERT_EQ(icon.size(), QSize(size, size));
     ASSERT_TRUE(icon.hasAlphaChannel());
     for (const QPoint corner :
@@ -218,7 +267,7 @@ TEST_P(BuiltInIcon, IsARoundPictureOnATransparentBackground) {
 // is not.
 TEST_P(BuiltInIcon, IsDrawnForItsSizeNotEnlarged) {
     const int size = GetParam();
-    const QImage icon = load(QStringLiteral(":/icon/jox-%1.png").arg(size));
+    const QImage icon = load(QStringLiteral(":/icon/jox-%1.bmp").arg(size));
     int unevenBlocks = 0;
     for (int y = 0; y + 1 < size; y += 2) {
         for (int x = 0; x + 1 < size; x += 2) {

@@ -65,6 +65,29 @@ TEST(PaintBox, DotsFillTheirBoxAndStayAsATrail) {
     }
 }
 
+// Dots in other columns, on either side of the first ones, and past the box's old height
+// after it grows: every dot stays where it was drawn.
+TEST(PaintBox, DotsInAnyColumnStayWhereTheyWereDrawn) {
+    PaintBox column;
+    column.resize(68, 440);
+    column.setColor(Qt::white);
+    const QRect dots[] = {QRect(20, 100, 10, 10), QRect(50, 300, 10, 10), QRect(0, 20, 10, 10),
+                          QRect(58, 430, 10, 10)};
+    for (const QRect& dot : dots) {
+        column.drawEllipse(dot.left(), dot.top(), dot.right() + 1, dot.bottom() + 1);
+    }
+    column.resize(68, 500);
+    column.drawEllipse(30, 480, 40, 490);
+    const QImage trail = column.trail();
+    ASSERT_EQ(trail.size(), QSize(68, 500));
+    // Each dot alone in a margin of two pixels.
+    for (const QRect& dot : dots) {
+        expectDot(trail.copy(dot.adjusted(-2, -2, 2, 2)), QRect(2, 2, 10, 10), kWhite);
+    }
+    expectDot(trail.copy(28, 478, 14, 14), QRect(2, 2, 10, 10), kWhite);
+    EXPECT_FALSE(drawn(trail, 40, 200)) << "nothing between the dots";
+}
+
 TEST(PaintBox, WipingAndANewColourClearTheTrail) {
     PaintBox column;
     column.resize(68, 440);

@@ -1,6 +1,11 @@
+#include "scene/palettedraw.h"
 #include "scene/pictures.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPainter>
+#include <QThreadPool>
 
 #include <stdexcept>
 #include <string>
@@ -26,6 +31,88 @@ TEST(Pictures, AMissingPictureThrowsNamingIt) {
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find("nosuchpicture"), std::string::npos)
             << error.what();
+    }
+}
+
+// A palette picture as tall as the Moon, every row and column different.
+QImage tallPalettePicture() {
+    QImage picture(290, 450, QImage::Format_Indexed8);
+    QList<QRgb> palette;
+    for (int i = 0; i < 256; ++i) {
+        palette.append(qRgb(i, 255 - i, (i * 7) % 256));
+    }
+    picture.setColorTable(palette);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, static_cast<uint>((x * 3 + y * 5) % 256));
+        }
+    }
+    return picture;
+}
+
+QImage canvas() {
+    QImage image(300, 460, QImage::Format_RGB32);
+    image.fill(qRgb(1, 2, 3));
+    return image;
+}
+
+// Whole, or a few pieces of it, the way a tick repaints them: the same pixels as drawImage.
+TEST(Pictures, DrawnInPartsLikeDrawImageDrawsIt) {
+    const QImage picture = tallPalettePicture();
+    QRegion pieces(QRect(0, 0, 1, 1));
+    pieces += QRect(40, 100, 35, 60);
+    pieces += QRect(250, 420, 60, 40);  // reaches past the picture's corner
+    for (const QRegion& area : {QRegion(picture.rect()), pieces}) {
+        QImage whole = canvas();
+        QImage parts = canvas();
+        {
+            QPainter painter(&whole);
+            painter.translate(3, 4);
+            painter.setClipRegion(area);
+            painter.drawImage(0, 0, picture);
+        }
+        {
+            QPainter painter(&parts);
+            painter.translate(3, 4);
+            drawPicturePart(painter, QPoint(0, 0), picture, area);
+        }
+        EXPECT_TRUE(parts == whole) << area.boundingRect().width();
+    }
+}
+
+int threadCount() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+}
+
+// A pooled thread that the toolkit starts stays 30 s unless told otherwise, which makes it
+// seen here; drawing it in parts starts none. The pool starts empty: waitForDone ends the
+// threads an earlier test left idle.
+TEST(Pictures, DrawingATallPictureStartsNoPooledThread) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int expiry = pool->expiryTimeout();
+    pool->setExpiryTimeout(30000);
+    pool->waitForDone();
+    const QImage picture = tallPalettePicture();
+
+    QImage image = canvas();
+    const int before = threadCount();
+    {
+        QPainter painter(&image);
+        drawPicturePart(painter, QPoint(0, 0), picture, QRegion(picture.rect()));
+    }
+    const int banded = threadCount();
+    {
+        QPainter painter(&image);
+        painter.drawImage(0, 0, picture);
+    }
+    const int whole = threadCount();
+    pool->setExpiryTimeout(expiry);
+    pool->waitForDone();
+    EXPECT_EQ(banded, before);
+    if (whole == banded) {
+        GTEST_SKIP() << "the toolkit shares out no fills on this machine";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include "alphabitmap.h"
 #include "cloud.h"
 #include "crash.h"
 #include "icon.h"
@@ -20,8 +21,13 @@ std::vector<OutputFile> paintAll() {
         {"pictures/nuage.bmp", toQImage(paintCloud()), {}},
         {"pictures/trosk.bmp", toQImage(paintLogo()), {}},
     };
+    // Each size twice: a PNG for the desktop's icon theme and a bitmap for the window, which
+    // decodes it without the PNG library.
     for (int size : iconSizes()) {
-        files.push_back({"icon/jox-" + std::to_string(size) + ".png", paintIcon(size), {}});
+        const std::string name = "icon/jox-" + std::to_string(size);
+        const QImage icon = paintIcon(size);
+        files.push_back({name + ".png", icon, {}});
+        files.push_back({name + ".bmp", QImage(), encodeAlphaBitmap(icon)});
     }
     files.push_back({"icon/jox.svg", QImage(), iconSvg()});
     return files;

@@ -8,7 +8,7 @@
 namespace paintpics {
 
 // One file the game ships: a picture that Qt writes in the format its name ends with, or,
-// when image is null, a text.
+// when image is null, the bytes of text as they are.
 struct OutputFile {
     std::string path;  // relative to the output folder
     QImage image;
