@@ -5,7 +5,7 @@ set -eu
 packages="
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libxdamage-dev
     libboost1.81-dev
     g++-aarch64-linux-gnu qemu-user-static
     fonts-liberation fonts-dejavu-core
