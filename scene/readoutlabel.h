@@ -1,14 +1,20 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QRawFont>
+#include <QVector>
 
 // A one-line label that sizes itself to its text, for the speed read-out that changes on
 // almost every tick. It places each character's glyph at its advance, as a plain text-out
 // does, so a new text costs no shaping and no layout: a QLabel spent most of a tick there.
 // A character its face lacks (a regional decimal separator, say) is taken from the face the
 // toolkit falls back to, as any other label would show it.
+//
+// On screen it keeps the label as last drawn and redraws in it only the columns that a new
+// text changes (usually the last digit or two), then copies the pixels: blending a glyph's
+// coverage costs far more than copying its pixels.
 class ReadoutLabel : public QLabel {
     Q_OBJECT
 public:
@@ -26,6 +32,19 @@ private:
         int face = 0;  // in faces_
         quint32 index = 0;
         qreal advance = 0;
+        // How far its ink may reach left and right of where it is placed, in pixels, with
+        // a margin for the smoothing of its edges and the rounding of its place.
+        qreal reachLeft = 0;
+        qreal reachRight = 0;
+    };
+    // A character's glyph where the text places it, and the columns its ink may reach.
+    struct Placed {
+        QChar c;
+        int face = 0;
+        quint32 index = 0;
+        QPointF at;
+        int inkLeft = 0;
+        int inkRight = 0;  // one past
     };
     const QRawFont& ownFace() const;
     const Glyph& glyph(QChar c) const;
@@ -33,7 +52,18 @@ private:
     qreal textWidth() const;
     void resetFaces();
 
+    QVector<Placed> place(const QString& text) const;
+    void drawGlyphs(QPainter& painter, const QVector<Placed>& placed, int left, int right) const;
+    bool canKeep(const QPainter& painter) const;
+    void redrawKept(QImage::Format format, const QColor& ground, const QColor& ink);
+
     // The label's own face first, once read, then those found for characters it lacks.
     mutable QList<QRawFont> faces_;
     mutable QHash<QChar, Glyph> glyphs_;
+
+    // The label as last drawn on screen, for the text and colours it was drawn with.
+    QImage kept_;
+    QVector<Placed> keptGlyphs_;
+    QColor keptGround_;
+    QColor keptInk_;
 };

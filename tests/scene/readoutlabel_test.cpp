@@ -114,4 +114,87 @@ TEST(ReadoutLabel, DrawsACharacterItsFaceLacksFromTheFallbackFace) {
     }
 }
 
+// A label made for the text alone and drawn whole into a picture, with nothing kept.
+QImage drawnWhole(const ReadoutLabel& shown) {
+    ReadoutLabel fresh(shown.text());
+    fresh.setFont(shown.font());
+    fresh.setPalette(shown.palette());
+    fresh.setAutoFillBackground(true);
+    fresh.setContentsMargins(shown.contentsMargins());
+    fresh.adjustSize();
+    return fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Where the label paints itself into an image (the window's backing store), it keeps what it
+// drew and redraws only the columns a new text changes: text after text, as a flight shows
+// them, the pixels must be those of the whole text drawn afresh, whatever the face.
+TEST(ReadoutLabel, ShowsEachNewTextAsTheToolkitDrawsItWhole) {
+    const QString arabicSeparator = QString(QChar(0x066B));
+    const QStringList texts = {"V: 0,0 m/s",
+                               "V: -1,6 m/s",
+                               "V: -1,7 m/s",
+                               "V: -11,7 m/s",
+                               "V: -11,1 m/s",
+                               "V: -99,9 m/s",
+                               "V: -100,0 m/s",
+                               "V: -132,4 m/s",
+                               "V: -132,5 m/s",
+                               "V: -132,8 m/s",
+                               "V: -131,4 m/s",
+                               "V: -31,4 m/s",
+                               "V: -1,0 m/s",
+                               "V: 5,0 m/s",
+                               "V",
+                               "V: -132.4 m/s",
+                               "V: 1" + arabicSeparator + "4 m/s",
+                               "V: 7" + arabicSeparator + "4 m/s",
+                               "V: 7,4 m/s"};
+    for (const auto& [family, format] :
+         {std::pair{"Liberation Sans", QImage::Format_RGB32},
+          std::pair{"DejaVu Sans", QImage::Format_RGB32},
+          std::pair{"DejaVu Sans", QImage::Format_ARGB32_Premultiplied}}) {
+        QFont font;
+        font.setFamily(QString::fromLatin1(family));
+        font.setPixelSize(19);
+        ReadoutLabel label("V");
+        label.setFont(font);
+        QPalette palette = label.palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::Window, Qt::white);
+        label.setPalette(palette);
+        label.setAutoFillBackground(true);
+        label.setContentsMargins(0, 0, 0, 0);
+        for (const QString& text : texts) {
+            label.setText(text);
+            label.adjustSize();
+            QImage shown(label.size(), format);
+            label.render(&shown);
+            shown = shown.convertToFormat(QImage::Format_RGB32);
+            const QImage expected = drawnWhole(label);
+            ASSERT_EQ(expected.size(), shown.size());
+            int differing = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    differing += shown.pixel(x, y) != expected.pixel(x, y);
+                }
+            }
+            EXPECT_GT(inkedColumns(shown), 0) << family << ": " << text.toStdString();
+            EXPECT_EQ(differing, 0) << family << ": " << text.toStdString();
+        }
+        // A new colour is drawn whole, not over the letters of the old one.
+        palette.setColor(QPalette::WindowText, Qt::red);
+        label.setPalette(palette);
+        QImage red(label.size(), format);
+        label.render(&red);
+        int dark = 0;
+        for (int y = 0; y < red.height(); ++y) {
+            for (int x = 0; x < red.width(); ++x) {
+                dark += qRed(red.pixel(x, y)) < 128;
+            }
+        }
+        EXPECT_GT(inkedColumns(red), 0) << family << ": the letters drawn in red";
+        EXPECT_EQ(dark, 0) << family << ": no black letter left";
+    }
+}
+
 }  // namespace
