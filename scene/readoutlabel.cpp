@@ -17,6 +17,7 @@ ReadoutLabel::ReadoutLabel(const QString& text, QWidget* parent) : QLabel(text, 
 void ReadoutLabel::resetFaces() {
     faces_.clear();
     glyphs_.clear();
+    ascent_ = -1;
     // What is kept was drawn in the old face.
     kept_ = QImage();
     keptGlyphs_.clear();
@@ -87,18 +88,23 @@ QSize ReadoutLabel::sizeHint() const {
                  fontMetrics().height() + m.top() + m.bottom());
 }
 
-QVector<ReadoutLabel::Placed> ReadoutLabel::place(const QString& text) const {
+int ReadoutLabel::ascent() const {
+    if (ascent_ < 0) {
+        ascent_ = fontMetrics().ascent();
+    }
+    return ascent_;
+}
+
+void ReadoutLabel::place(const QString& text, QVector<Placed>& placed) const {
     const QRect area = contentsRect();
-    QVector<Placed> placed;
-    placed.reserve(text.size());
-    QPointF at(area.left(), area.top() + fontMetrics().ascent());
+    placed.clear();
+    QPointF at(area.left(), area.top() + ascent());
     for (QChar c : text) {
         const Glyph& g = glyph(c);
         placed.push_back({c, g.face, g.index, at, int(std::floor(at.x() - g.reachLeft)),
                           int(std::ceil(at.x() + g.reachRight))});
         at.rx() += g.advance;
     }
-    return placed;
 }
 
 // Draws the glyphs whose ink may reach the columns from left to right (one past), one run
@@ -149,7 +155,8 @@ bool ReadoutLabel::canKeep(const QPainter& painter) const {
 // Brings the kept pixels to the label's text: only the columns where the glyphs differ from
 // those last drawn are filled and drawn again; the glyphs around them are where they were.
 void ReadoutLabel::redrawKept(QImage::Format format, const QColor& ground, const QColor& ink) {
-    const QVector<Placed> now = place(text());
+    QVector<Placed>& now = placing_;
+    place(text(), now);
     int left = 0;
     int right = width();
     if (kept_.size() != size() || kept_.format() != format || ground != keptGround_ ||
@@ -185,7 +192,7 @@ void ReadoutLabel::redrawKept(QImage::Format format, const QColor& ground, const
         left = std::max(left, 0);
         right = std::min(right, width());
     }
-    keptGlyphs_ = now;
+    keptGlyphs_.swap(now);
     keptGround_ = ground;
     keptInk_ = ink;
     if (left >= right) {
@@ -196,7 +203,7 @@ void ReadoutLabel::redrawKept(QImage::Format format, const QColor& ground, const
     painter.fillRect(changed, ground);
     painter.setClipRect(changed);
     painter.setPen(ink);
-    drawGlyphs(painter, now, left, right);
+    drawGlyphs(painter, keptGlyphs_, left, right);
 }
 
 void ReadoutLabel::paintEvent(QPaintEvent* event) {
@@ -204,7 +211,9 @@ void ReadoutLabel::paintEvent(QPaintEvent* event) {
     const QColor ink = palette().color(foregroundRole());
     if (!canKeep(painter)) {
         painter.setPen(ink);
-        drawGlyphs(painter, place(text()), INT_MIN, INT_MAX);
+        QVector<Placed> placed;
+        place(text(), placed);
+        drawGlyphs(painter, placed, INT_MIN, INT_MAX);
         return;
     }
     const auto* device = static_cast<const QImage*>(painter.paintEngine()->paintDevice());

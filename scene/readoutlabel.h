@@ -52,7 +52,8 @@ private:
     qreal textWidth() const;
     void resetFaces();
 
-    QVector<Placed> place(const QString& text) const;
+    int ascent() const;
+    void place(const QString& text, QVector<Placed>& placed) const;
     void drawGlyphs(QPainter& painter, const QVector<Placed>& placed, int left, int right) const;
     bool canKeep(const QPainter& painter) const;
     void redrawKept(QImage::Format format, const QColor& ground, const QColor& ink);
@@ -60,10 +61,12 @@ private:
     // The label's own face first, once read, then those found for characters it lacks.
     mutable QList<QRawFont> faces_;
     mutable QHash<QChar, Glyph> glyphs_;
+    mutable int ascent_ = -1;
 
     // The label as last drawn on screen, for the text and colours it was drawn with.
     QImage kept_;
     QVector<Placed> keptGlyphs_;
+    QVector<Placed> placing_;  // the new text's glyphs, kept only for its allocation
     QColor keptGround_;
     QColor keptInk_;
 };
