@@ -65,10 +65,11 @@ const ReadoutLabel::Glyph& ReadoutLabel::glyph(QChar c) const {
         } else {
             g = fallbackGlyph(c);
         }
+        // Its ink's box, and a pixel more for the rounding of where it is placed.
         const QRectF ink = faces_[g.face].boundingRect(g.index);
-        const qreal margin = 2;
-        g.reachLeft = std::max<qreal>(0, -ink.left()) + margin;
-        g.reachRight = std::max(g.advance, ink.right()) + margin;
+        const qreal margin = 1;
+        g.reachLeft = -ink.left() + margin;
+        g.reachRight = ink.right() + margin;
         found = glyphs_.insert(c, g);
     }
     return *found;

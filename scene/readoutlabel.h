@@ -32,8 +32,7 @@ private:
         int face = 0;  // in faces_
         quint32 index = 0;
         qreal advance = 0;
-        // How far its ink may reach left and right of where it is placed, in pixels, with
-        // a margin for the smoothing of its edges and the rounding of its place.
+        // How far left and right of where it is placed its ink may reach, in pixels.
         qreal reachLeft = 0;
         qreal reachRight = 0;
     };

@@ -151,6 +151,7 @@ TEST(ReadoutLabel, ShowsEachNewTextAsTheToolkitDrawsItWhole) {
                                "V: 7,4 m/s"};
     for (const auto& [family, format] :
          {std::pair{"Liberation Sans", QImage::Format_RGB32},
+          std::pair{"Liberation Sans Narrow", QImage::Format_ARGB32_Premultiplied},
           std::pair{"DejaVu Sans", QImage::Format_RGB32},
           std::pair{"DejaVu Sans", QImage::Format_ARGB32_Premultiplied}}) {
         QFont font;
