@@ -17,6 +17,7 @@ ReadoutLabel::ReadoutLabel(const QString& text, QWidget* parent) : QLabel(text, 
 void ReadoutLabel::resetFaces() {
     faces_.clear();
     glyphs_.clear();
+    asciiGlyphs_.fill(Glyph());
     ascent_ = -1;
     // What is kept was drawn in the old face.
     kept_ = QImage();
@@ -54,23 +55,36 @@ ReadoutLabel::Glyph ReadoutLabel::fallbackGlyph(QChar c) const {
     return Glyph();
 }
 
+ReadoutLabel::Glyph ReadoutLabel::readGlyph(QChar c) const {
+    Glyph g;
+    const QRawFont& own = ownFace();
+    if (own.supportsCharacter(c)) {
+        g.index = own.glyphIndexesForString(QString(c)).value(0);
+        g.advance = own.advancesForGlyphIndexes(QList<quint32>{g.index}).value(0).x();
+    } else {
+        g = fallbackGlyph(c);
+    }
+    // Its ink's box, and a pixel more for the rounding of where it is placed.
+    const QRectF ink = faces_[g.face].boundingRect(g.index);
+    const qreal margin = 1;
+    g.reachLeft = -ink.left() + margin;
+    g.reachRight = ink.right() + margin;
+    g.known = true;
+    return g;
+}
+
+// The read-out's characters are mostly ASCII: those are found by their code, not hashed.
 const ReadoutLabel::Glyph& ReadoutLabel::glyph(QChar c) const {
+    if (c.unicode() < asciiGlyphs_.size()) {
+        Glyph& g = asciiGlyphs_[c.unicode()];
+        if (!g.known) {
+            g = readGlyph(c);
+        }
+        return g;
+    }
     auto found = glyphs_.find(c);
     if (found == glyphs_.end()) {
-        Glyph g;
-        const QRawFont& own = ownFace();
-        if (own.supportsCharacter(c)) {
-            g.index = own.glyphIndexesForString(QString(c)).value(0);
-            g.advance = own.advancesForGlyphIndexes(QList<quint32>{g.index}).value(0).x();
-        } else {
-            g = fallbackGlyph(c);
-        }
-        // Its ink's box, and a pixel more for the rounding of where it is placed.
-        const QRectF ink = faces_[g.face].boundingRect(g.index);
-        const qreal margin = 1;
-        g.reachLeft = -ink.left() + margin;
-        g.reachRight = ink.right() + margin;
-        found = glyphs_.insert(c, g);
+        found = glyphs_.insert(c, readGlyph(c));
     }
     return *found;
 }

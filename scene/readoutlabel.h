@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRawFont>
 #include <QVector>
+#include <array>
 
 // A one-line label that sizes itself to its text, for the speed read-out that changes on
 // almost every tick. It places each character's glyph at its advance, as a plain text-out
@@ -35,6 +36,7 @@ private:
         // How far left and right of where it is placed its ink may reach, in pixels.
         qreal reachLeft = 0;
         qreal reachRight = 0;
+        bool known = false;  // read from the face
     };
     // A character's glyph where the text places it, and the columns its ink may reach.
     struct Placed {
@@ -47,6 +49,7 @@ private:
     };
     const QRawFont& ownFace() const;
     const Glyph& glyph(QChar c) const;
+    Glyph readGlyph(QChar c) const;
     Glyph fallbackGlyph(QChar c) const;
     qreal textWidth() const;
     void resetFaces();
@@ -59,7 +62,8 @@ private:
 
     // The label's own face first, once read, then those found for characters it lacks.
     mutable QList<QRawFont> faces_;
-    mutable QHash<QChar, Glyph> glyphs_;
+    mutable std::array<Glyph, 128> asciiGlyphs_;
+    mutable QHash<QChar, Glyph> glyphs_;  // the others
     mutable int ascent_ = -1;
 
     // The label as last drawn on screen, for the text and colours it was drawn with.
