@@ -51,7 +51,7 @@ QImage drawnAfresh(TForm1& form) {
 void expectReadoutDrawnAfresh(TForm1& form, int tick, const char* what) {
     const QRect where(form.Label1->mapTo(&form, QPoint(0, 0)), form.Label1->size());
     const QImage shown = onScreen(form).copy(where);
-    // A label of its own, so that nothing the read-out keeps between ticks is reused.
+    // A label of its own with the same text, drawn whole.
     ReadoutLabel fresh(form.Label1->text());
     fresh.setFont(form.Label1->font());
     fresh.setPalette(form.Label1->palette());
