@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -12,6 +13,7 @@
 
 #include "app/form1.h"
 #include "app/gametimer.h"
+#include "scene/readoutlabel.h"
 
 namespace {
 
@@ -44,6 +46,24 @@ QImage drawnAfresh(TForm1& form) {
     return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The read-out changes on most ticks, often in a digit or two: on every tick its pixels on
+// screen must be those of the label drawn whole.
+void expectReadoutDrawnAfresh(TForm1& form, int tick, const char* what) {
+    const QRect where(form.Label1->mapTo(&form, QPoint(0, 0)), form.Label1->size());
+    const QImage shown = onScreen(form).copy(where);
+    // A label of its own with the same text, drawn whole.
+    ReadoutLabel fresh(form.Label1->text());
+    fresh.setFont(form.Label1->font());
+    fresh.setPalette(form.Label1->palette());
+    fresh.setAutoFillBackground(true);
+    fresh.setContentsMargins(form.Label1->contentsMargins());
+    fresh.resize(form.Label1->size());
+    const QImage whole = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shown == whole) << what << ", tick " << tick << ", read-out "
+                                << form.Label1->text().toStdString() << ": "
+                                << whereTheyDiffer(shown, whole);
+}
+
 // Every tick is painted as the game paints it, by the event loop, and every `every` ticks the
 // screen is compared with the window drawn whole.
 void flyAndCompare(TForm1& form, GameTimer* timer, int every, const char* what) {
@@ -51,6 +71,7 @@ void flyAndCompare(TForm1& form, GameTimer* timer, int every, const char* what) 
     while (timer->isActive()) {
         timer->deliverTick();
         QApplication::processEvents();
+        expectReadoutDrawnAfresh(form, ticks + 1, what);
         if (++ticks % every == 0 || !timer->isActive()) {
             const QImage shown = onScreen(form);
             ASSERT_FALSE(shown.isNull()) << "this platform cannot show the screen";
@@ -93,6 +114,7 @@ TEST(WindowRepaint, TheScreenAfterEveryTickIsTheWindowDrawnAfresh) {
         }
         form.Timer1->deliverTick();
         QApplication::processEvents();
+        expectReadoutDrawnAfresh(form, ticks + 1, "braked descent");
         if (++ticks % 41 == 0 || !form.Timer1->isActive()) {
             const QImage shown = onScreen(form);
             const QImage whole = drawnAfresh(form);
