@@ -63,10 +63,10 @@ void TickWake::arm(std::int64_t deadline, std::int64_t interval) {
         // the wait is what is left by the game's clock, measured from now.
         const std::int64_t at =
             usesSystemMonotonicClock() ? deadline : systemMonotonicNowNs() + (deadline - now);
-        itimerspec spec{};
-        spec.it_value = toTimespec(at);
-        spec.it_interval = toTimespec(interval);
-        if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr) == 0) {
+        itimerspec setting{};
+        setting.it_value = toTimespec(at);
+        setting.it_interval = toTimespec(interval);
+        if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &setting, nullptr) == 0) {
             notifier_->setEnabled(true);
             return;
         }

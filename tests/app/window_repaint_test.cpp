@@ -14,6 +14,7 @@
 #include "app/form1.h"
 #include "app/gametimer.h"
 #include "scene/readoutlabel.h"
+#include "tests/support/stillclock.h"
 
 namespace {
 
@@ -81,16 +82,6 @@ void flyAndCompare(TForm1& form, GameTimer* timer, int every, const char* what) 
         }
     }
 }
-
-// The timers' clock stopped, so that only the test's own ticks come.
-struct StillClock {
-    StillClock() {
-        setMonotonicClock([] { return std::int64_t{0}; });
-    }
-    ~StillClock() { setMonotonicClock(nullptr); }
-    StillClock(const StillClock&) = delete;
-    StillClock& operator=(const StillClock&) = delete;
-};
 
 TEST(WindowRepaint, TheScreenAfterEveryTickIsTheWindowDrawnAfresh) {
     const StillClock still;

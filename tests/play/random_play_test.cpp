@@ -21,6 +21,7 @@
 #include "tests/play/hands.h"
 #include "tests/play/journal.h"
 #include "tests/play/player.h"
+#include "tests/support/stillclock.h"
 
 namespace {
 
@@ -40,16 +41,6 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
         previousHandler(type, context, message);
     }
 }
-
-// The timers' clock stopped for as long as it lives.
-struct StillClock {
-    StillClock() {
-        setMonotonicClock([] { return std::int64_t{0}; });
-    }
-    ~StillClock() { setMonotonicClock(nullptr); }
-    StillClock(const StillClock&) = delete;
-    StillClock& operator=(const StillClock&) = delete;
-};
 
 std::uint64_t seedFromEnvironment() {
     const QByteArray given = qgetenv("JOX_PLAY_SEED").trimmed();
