@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -22,6 +23,24 @@ bool opaquePalette(const QImage& picture) {
            std::all_of(colours.begin(), colours.end(), [](QRgb c) { return qAlpha(c) == 255; });
 }
 
+// Where the run that starts at `x` stops. It is read eight pixels at a time while they are
+// all its colour: the picture is read at start-up, and most of the Moon is long runs.
+int runEnd(const uchar* row, int x, int width) {
+    const uchar colour = row[x];
+    const std::uint64_t eight = 0x0101010101010101ULL * colour;
+    int end = x + 1;
+    for (std::uint64_t word = 0; end + 8 <= width; end += 8) {
+        std::memcpy(&word, row + end, sizeof word);
+        if (word != eight) {
+            break;
+        }
+    }
+    while (end < width && row[end] == colour) {
+        ++end;
+    }
+    return end;
+}
+
 }  // namespace
 
 RunPicture::RunPicture(const QImage& picture) : size_(picture.size()) {
@@ -34,11 +53,11 @@ RunPicture::RunPicture(const QImage& picture) : size_(picture.size()) {
     for (int y = 0; y < size_.height(); ++y) {
         rowStart_.push_back(static_cast<std::uint32_t>(ends_.size()));
         const uchar* row = picture.constScanLine(y);
-        for (int x = 1; x <= size_.width(); ++x) {
-            if (x == size_.width() || row[x] != row[x - 1]) {
-                ends_.push_back(static_cast<std::uint16_t>(x));
-                indexes_.push_back(row[x - 1]);
-            }
+        for (int x = 0; x < size_.width();) {
+            const int end = runEnd(row, x, size_.width());
+            ends_.push_back(static_cast<std::uint16_t>(end));
+            indexes_.push_back(row[x]);
+            x = end;
         }
     }
     rowStart_.push_back(static_cast<std::uint32_t>(ends_.size()));
