@@ -30,7 +30,6 @@
 #include "scene/motorbutton.h"
 #include "scene/needlegauge.h"
 #include "scene/paintbox.h"
-#include "scene/palettedraw.h"
 #include "scene/pictures.h"
 #include "scene/readoutlabel.h"
 #include "scene/shapecontrol.h"
@@ -284,13 +283,13 @@ void TForm1::FormCreate() {
 }
 
 // The logo, the cloud and the Moon never change: the reset draws them, and the scene keeps
-// the Moon ready for every paint rather than decoding it each time. It keeps it with its
-// palette, a quarter of the memory of 32-bit pixels, and a tick's repaint converts only the
-// few pixels it redraws.
+// the Moon ready for every paint rather than decoding it each time. It keeps it as runs of
+// one colour, a seventh of its palette bytes, and a tick's repaint turns only the few pixels
+// it redraws into plain ones.
 void TForm1::drawFixedPictures() {
     Image1->draw(loadPicture(QStringLiteral("trosk")));
     nuagepic->draw(loadPicture(QStringLiteral("nuage")));
-    lune_ = loadPicture(QStringLiteral("lune"));
+    lune_ = RunPicture(loadPicture(QStringLiteral("lune")));
     pic->update();
 }
 
@@ -410,7 +409,7 @@ void TForm1::onpicpaint(QPainter& painter) {
         painter.setBrush(before);
         painter.drawRect(0, 0, pic->width() - 1, pic->height() - 1);
     }
-    drawPicturePart(painter, QPoint(0, 0), lune_, pic->paintRegion());
+    lune_.draw(painter, QPoint(0, 0), pic->paintRegion());
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {

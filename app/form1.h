@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
 #include "flight/flight.h"
+#include "scene/runpicture.h"
 #include "tools/replay/script.h"
 
 class BevelPanel;
@@ -131,7 +131,7 @@ private:
     GameHelp* help_ = nullptr;
     GameKeys* keys_ = nullptr;
     ShowMe* showMe_ = nullptr;
-    QImage lune_;  // as the file holds it: 8 bits a pixel through its palette
+    RunPicture lune_;
     bool iconAsked_ = false;
 };
 

@@ -1,5 +1,5 @@
-#include "scene/palettedraw.h"
 #include "scene/pictures.h"
+#include "scene/runpicture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,8 @@ TEST(Pictures, AMissingPictureThrowsNamingIt) {
     }
 }
 
-// A palette picture as tall as the Moon, every row and column different.
+// A palette picture as tall as the Moon: every pixel differs from its neighbours in the top
+// half, and the bottom half is made of runs of all lengths, some as wide as the picture.
 QImage tallPalettePicture() {
     QImage picture(290, 450, QImage::Format_Indexed8);
     QList<QRgb> palette;
@@ -44,7 +45,8 @@ QImage tallPalettePicture() {
     picture.setColorTable(palette);
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            picture.setPixel(x, y, static_cast<uint>((x * 3 + y * 5) % 256));
+            const int index = y < 225 ? x * 3 + y * 5 : (x / (1 + (y % 37) * 8)) * 11 + y;
+            picture.setPixel(x, y, static_cast<uint>(index % 256));
         }
     }
     return picture;
@@ -56,28 +58,56 @@ QImage canvas() {
     return image;
 }
 
-// Whole, or a few pieces of it, the way a tick repaints them: the same pixels as drawImage.
+// Whole, or a few pieces of it, the way a tick repaints them: the same pixels as drawImage,
+// moved or scaled as the scaled window draws it.
 TEST(Pictures, DrawnInPartsLikeDrawImageDrawsIt) {
     const QImage picture = tallPalettePicture();
+    const RunPicture runs(picture);
+    ASSERT_TRUE(runs.toImage() == picture);
     QRegion pieces(QRect(0, 0, 1, 1));
     pieces += QRect(40, 100, 35, 60);
+    pieces += QRect(7, 220, 283, 9);    // across the two halves
     pieces += QRect(250, 420, 60, 40);  // reaches past the picture's corner
-    for (const QRegion& area : {QRegion(picture.rect()), pieces}) {
-        QImage whole = canvas();
-        QImage parts = canvas();
-        {
-            QPainter painter(&whole);
-            painter.translate(3, 4);
-            painter.setClipRegion(area);
-            painter.drawImage(0, 0, picture);
+    for (const qreal scale : {1.0, 0.75}) {
+        for (const QRegion& area : {QRegion(picture.rect()), pieces}) {
+            QImage whole = canvas();
+            QImage parts = canvas();
+            {
+                QPainter painter(&whole);
+                painter.translate(3, 4);
+                painter.scale(scale, scale);
+                painter.setClipRegion(area);
+                painter.drawImage(0, 0, picture);
+            }
+            {
+                QPainter painter(&parts);
+                painter.translate(3, 4);
+                painter.scale(scale, scale);
+                painter.setClipRegion(area);
+                runs.draw(painter, QPoint(0, 0), area);
+            }
+            EXPECT_TRUE(parts == whole) << scale << " " << area.boundingRect().width();
         }
-        {
-            QPainter painter(&parts);
-            painter.translate(3, 4);
-            drawPicturePart(painter, QPoint(0, 0), picture, area);
-        }
-        EXPECT_TRUE(parts == whole) << area.boundingRect().width();
     }
+}
+
+// A picture that cannot be kept as runs, one with a see-through colour, is drawn as it is.
+TEST(Pictures, APictureWithASeeThroughColourIsDrawnAsItIs) {
+    QImage picture = tallPalettePicture();
+    picture.setColor(0, qRgba(0, 0, 0, 0));
+    const RunPicture kept(picture);
+    EXPECT_TRUE(kept.toImage() == picture);
+    QImage whole = canvas();
+    QImage drawn = canvas();
+    {
+        QPainter painter(&whole);
+        painter.drawImage(5, 6, picture);
+    }
+    {
+        QPainter painter(&drawn);
+        kept.draw(painter, QPoint(5, 6), QRegion(QRect(5, 6, 290, 450)));
+    }
+    EXPECT_TRUE(drawn == whole);
 }
 
 int threadCount() {
@@ -95,12 +125,13 @@ TEST(Pictures, DrawingATallPictureStartsNoPooledThread) {
     pool->setExpiryTimeout(30000);
     pool->waitForDone();
     const QImage picture = tallPalettePicture();
+    const RunPicture runs(picture);
 
     QImage image = canvas();
     const int before = threadCount();
     {
         QPainter painter(&image);
-        drawPicturePart(painter, QPoint(0, 0), picture, QRegion(picture.rect()));
+        runs.draw(painter, QPoint(0, 0), QRegion(picture.rect()));
     }
     const int banded = threadCount();
     {
