@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QRgb>
 #include <QWidget>
 
@@ -17,7 +16,8 @@ public:
     // control must have its final size by then.
     void draw(const QImage& picture);
 
-    const QImage& surface() const { return surface_; }
+    // Null until something is drawn.
+    QImage surface() const;
     QRgb transparentColor() const { return transparent_; }
 
 signals:
@@ -28,7 +28,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage surface_;
     QRgb transparent_ = qRgb(255, 255, 255);
-    QPixmap masked_;  // the surface with its transparent colour masked out
+    // The surface as it is shown: its pixels of the transparent colour cleared, the rest
+    // opaque. Every cleared pixel had exactly that colour, so the surface itself need not be
+    // kept beside it.
+    QImage shown_;
 };

@@ -24,7 +24,7 @@ void ShapeControl::setFill(Fill fill, QColor color) {
     invalidate();
 }
 
-// The figure only changes with its settings or size, so it is rasterised when it is next
+// A kept figure only changes with its settings or size, so it is rasterised when it is next
 // painted after a change, not on every paint, nor for each setting made before the first.
 void ShapeControl::invalidate() {
     updateOpacity();
@@ -41,8 +41,8 @@ void ShapeControl::setFigureVisible(bool visible) {
     update();
 }
 
-void ShapeControl::paintEvent(QPaintEvent*) {
-    if (!figureVisible_) {
+void ShapeControl::paintEvent(QPaintEvent* event) {
+    if (!figureVisible_ || rect().isEmpty()) {
         return;
     }
     QPainter painter(this);
@@ -51,23 +51,38 @@ void ShapeControl::paintEvent(QPaintEvent*) {
         painter.fillRect(rect().adjusted(1, 1, -1, -1), QColor(fillColor_.rgb()));
         return;
     }
-    if (figure_.size() != size().expandedTo(QSize(1, 1))) {
-        rebuild();
+    if (width() * height() <= kKeptFigurePixels) {
+        if (figure_.size() != size()) {
+            figure_ = figurePiece(rect());
+        }
+        painter.drawImage(0, 0, figure_);
+        return;
     }
-    painter.drawImage(0, 0, figure_);
+    figure_ = QImage();  // in case the figure has grown past keeping
+    // Scaled, as in the scaled window, pieces would each be sampled on their own.
+    if (painter.deviceTransform().type() > QTransform::TxTranslate) {
+        painter.drawImage(0, 0, figurePiece(rect()));
+        return;
+    }
+    for (const QRect& asked : event->region()) {
+        const QRect piece = asked & rect();
+        if (!piece.isEmpty()) {
+            painter.drawImage(piece.topLeft(), figurePiece(piece));
+        }
+    }
 }
 
 bool ShapeControl::solidBox() const {
     return kind_ == Kind::Rectangle && pen_ == Pen::Solid && fill_ == Fill::Solid;
 }
 
-// A solid box is filled straight onto the window: it has no figure (the column's would hold
-// 116 KB).
-void ShapeControl::rebuild() {
-    const int w = width();
-    const int h = height();
-    figure_ = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
-    figure_.fill(Qt::transparent);
+// The figure's pixels in the piece of the box, transparent where it leaves those below alone.
+QImage ShapeControl::figurePiece(const QRect& piece) const {
+    QImage figure(piece.size(), QImage::Format_ARGB32_Premultiplied);
+    if (figure.isNull()) {
+        return figure;
+    }
+    figure.fill(Qt::transparent);
 
     FigureStyle style;
     if (pen_ != Pen::None) {
@@ -79,19 +94,24 @@ void ShapeControl::rebuild() {
         style.hatchedFill = fill_ == Fill::BackwardDiagonal;
     }
 
+    const int w = width();
+    const int h = height();
+    const QPoint origin = -piece.topLeft();
     switch (kind_) {
         case Kind::Rectangle:
-            paintFigure(figure_, QPoint(0, 0), rectangleRows(w, h), style);
+            paintFigure(figure, origin, rectangleRows(w, h), style);
             break;
         case Kind::Ellipse:
-            paintFigure(figure_, QPoint(0, 0), ellipseRows(w, h), style);
+            paintFigure(figure, origin, ellipseRows(w, h), style);
             break;
         case Kind::Circle: {
             const int d = std::min(w, h);
-            paintFigure(figure_, QPoint((w - d) / 2, (h - d) / 2), ellipseRows(d, d), style);
+            paintFigure(figure, origin + QPoint((w - d) / 2, (h - d) / 2), ellipseRows(d, d),
+                        style);
             break;
         }
     }
+    return figure;
 }
 
 // A solid rectangle covers its whole box, so what lies below it needs no repaint when it

@@ -31,7 +31,7 @@ protected:
 
 private:
     void invalidate();
-    void rebuild();
+    QImage figurePiece(const QRect& piece) const;
     void updateOpacity();
     bool solidBox() const;
 
@@ -41,7 +41,12 @@ private:
     Fill fill_ = Fill::Solid;
     QColor fillColor_ = Qt::white;
     bool figureVisible_ = true;
-    // Transparent wherever the figure leaves the pixels below alone; none for a solid box,
-    // which is filled straight onto the window, nor before the figure is first painted.
+    // The flame (243 pixels) and the light move with the craft and repaint whole on most
+    // ticks, so figures as small as theirs are kept rasterised. A bigger one, such as the
+    // zone's 48 KB, is rasterised afresh for just the piece a paint asks, which is seldom. A
+    // solid box needs no raster at all: it is filled straight onto the window.
+    static constexpr int kKeptFigurePixels = 256;
+    // Transparent wherever the figure leaves the pixels below alone; none while not painted
+    // since the last change.
     QImage figure_;
 };

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -118,6 +119,61 @@ TEST(ImageControl, BottomLeftColourIsMatchedExactlyAndTakenAnewAfterEachDraw) {
     EXPECT_EQ(shown.pixel(30, 30), grey);
     EXPECT_EQ(shown.pixel(10, 10), kWhite);
 }
+
+// Pictures of one colour each, drawn in turn over the top-left corner.
+struct Layer {
+    QSize size;
+    QRgb colour;
+};
+
+class SeeThrough : public ::testing::TestWithParam<std::vector<Layer>> {};
+
+// After every draw, what shows is the surface as it now is, with exactly its new bottom-left
+// colour see-through: pixels that were see-through under the colour before come back.
+TEST_P(SeeThrough, ShowsTheWholeSurfaceButItsBottomLeftColourAfterEachDraw) {
+    const QSize box(54, 43);
+    ImageControl control;
+    control.resize(box);
+    QImage surface(box, QImage::Format_RGB32);
+    surface.fill(kWhite);
+
+    for (const Layer& layer : GetParam()) {
+        control.draw(plainPicture(layer.size, layer.colour));
+        for (int y = 0; y < std::min(box.height(), layer.size.height()); ++y) {
+            for (int x = 0; x < std::min(box.width(), layer.size.width()); ++x) {
+                surface.setPixel(x, y, layer.colour);
+            }
+        }
+        const QRgb clear = surface.pixel(0, box.height() - 1);
+        ASSERT_EQ(control.transparentColor(), clear);
+        ASSERT_EQ(control.surface(), surface);
+        const QImage shown = renderOverBackground(control);
+        for (int y = 0; y < box.height(); ++y) {
+            for (int x = 0; x < box.width(); ++x) {
+                const QRgb pixel = surface.pixel(x, y);
+                ASSERT_EQ(shown.pixel(x, y), pixel == clear ? kBelow : pixel)
+                    << "at " << x << "," << y << " under " << std::hex << clear;
+            }
+        }
+    }
+}
+
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kNearWhite = qRgb(255, 255, 254);
+const QRgb kNearBlack = qRgb(0, 0, 1);
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, SeeThrough,
+    ::testing::Values(
+        // Black all over but for white on the left, then black on the left again: the white
+        // shows once black is the see-through colour.
+        std::vector<Layer>{{{63, 45}, kBlack}, {{20, 43}, kWhite}, {{10, 43}, kBlack}},
+        // A white picture over a near-white one: the white stays see-through only while it
+        // holds the bottom-left pixel.
+        std::vector<Layer>{
+            {{54, 43}, kNearWhite}, {{30, 20}, kWhite}, {{54, 43}, kWhite}, {{5, 43}, kNearBlack}},
+        // Pictures above the bottom row leave the white there, and it stays see-through.
+        std::vector<Layer>{{{54, 31}, kBlack}, {{40, 42}, kNearWhite}, {{10, 5}, kWhite}}));
 
 TEST(ImageControl, LeftReleaseInsideClicks) {
     ImageControl control;

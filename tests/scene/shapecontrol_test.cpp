@@ -268,3 +268,78 @@ TEST(ShapeControl, AFigureTurnedOffDrawsNothingAndHidesNothingBelow) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PieceCase {
+    const char* name;
+    ShapeControl::Kind kind;
+    QSize size;
+    ShapeControl::Pen pen;
+    ShapeControl::Fill fill;
+};
+
+class Pieces : public ::testing::TestWithParam<PieceCase> {};
+
+// A repaint of some pieces of the figure draws them as the whole figure has them, and nothing
+// elsewhere: pieces along the edges, across the middle, one pixel, and the whole box at once.
+TEST_P(Pieces, APaintOfSomePiecesDrawsThemAsTheWholeFigureHasThem) {
+    const PieceCase& c = GetParam();
+    ShapeControl shape(c.kind);
+    shape.resize(c.size);
+    shape.setPen(c.pen, kGreen);
+    shape.setFill(c.fill, kLime);
+    const QImage whole = renderOverBackground(shape);
+    const int w = c.size.width();
+    const int h = c.size.height();
+
+    const std::vector<QRegion> asked = {
+        QRegion(0, 0, w, 3) + QRegion(w - 2, 0, 2, h),
+        QRegion(3, h / 2 - 4, w - 6, 9) + QRegion(w / 2, h - 1, 1, 1),
+        QRegion(w / 3, h / 3, 5, 7) + QRegion(1, 2, 1, h - 3) + QRegion(w - 7, h - 5, 7, 5),
+        QRegion(0, 0, w, h),
+    };
+    for (const QRegion& region : asked) {
+        QImage pieced(c.size, QImage::Format_RGB32);
+        pieced.fill(kBelow);
+        // The region's bounding box lands at the offset given.
+        shape.render(&pieced, region.boundingRect().topLeft(), region, QWidget::RenderFlags());
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const QRgb expected = region.contains(QPoint(x, y)) ? whole.pixel(x, y) : kBelow;
+                ASSERT_EQ(pieced.pixel(x, y), expected)
+                    << c.name << " at " << x << "," << y << " of " << region.rectCount()
+                    << " pieces";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BigFigures, Pieces,
+                         ::testing::Values(PieceCase{"zone",
+                                                     ShapeControl::Kind::Rectangle,
+                                                     {68, 98},
+                                                     ShapeControl::Pen::Dotted,
+                                                     ShapeControl::Fill::BackwardDiagonal},
+                                           PieceCase{"column line",
+                                                     ShapeControl::Kind::Rectangle,
+                                                     {3, 439},
+                                                     ShapeControl::Pen::Dotted,
+                                                     ShapeControl::Fill::None},
+                                           PieceCase{"ellipse",
+                                                     ShapeControl::Kind::Ellipse,
+                                                     {41, 29},
+                                                     ShapeControl::Pen::Solid,
+                                                     ShapeControl::Fill::BackwardDiagonal},
+                                           PieceCase{"circle off centre",
+                                                     ShapeControl::Kind::Circle,
+                                                     {50, 31},
+                                                     ShapeControl::Pen::Dotted,
+                                                     ShapeControl::Fill::Solid},
+                                           PieceCase{"flame",
+                                                     ShapeControl::Kind::Ellipse,
+                                                     {9, 27},
+                                                     ShapeControl::Pen::None,
+                                                     ShapeControl::Fill::Solid}));
+
+}  // namespace
