@@ -423,7 +423,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
         // it, be it this one or the one that draws it scaled on a small screen.
         iconAsked_ = true;
         QTimer::singleShot(0, this, [] {
-            JoxApplication::setWindowIcon(gameIcon());
+            applyGameIcon();
             JoxApplication::releaseFreedHeap();
         });
     }

@@ -1,5 +1,6 @@
 #include "app/windowicon.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPaintDevice>
 #include <QPainter>
@@ -81,4 +82,13 @@ public:
 
 QIcon gameIcon() {
     return QIcon::fromTheme(QStringLiteral("org.example.jox"), QIcon(new BuiltInIconEngine));
+}
+
+// Qt keeps every directory of the theme's index once it has read it, some 70 KB for the
+// desktop's usual theme, for a lookup made once. The windows have their pictures when the
+// icon is set; setting the search paths again, unchanged, makes Qt drop what it read, and it
+// reads it again whenever an icon is asked of the theme later.
+void applyGameIcon() {
+    QGuiApplication::setWindowIcon(gameIcon());
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths());
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -106,23 +107,49 @@ TEST_F(BuiltInWindowIcon, DisabledLooksDisabledAndPaintingFillsTheRect) {
     EXPECT_EQ(qAlpha(canvas.pixel(2, 20)), 0) << "nothing outside the rect";
 }
 
-TEST_F(WindowIcon, TheThemesIconComesFirst) {
-    const QTemporaryDir themes;
-    const QString folder = themes.path() + QStringLiteral("/hicolor/48x48/apps");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    QFile index(themes.path() + QStringLiteral("/hicolor/index.theme"));
-    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
-    index.write(
-        "[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n"
-        "[48x48/apps]\nSize=48\nType=Fixed\n");
-    index.close();
-    QImage red(48, 48, QImage::Format_ARGB32_Premultiplied);
-    red.fill(Qt::red);
-    ASSERT_TRUE(red.save(folder + QStringLiteral("/org.example.jox.png")));
-    QIcon::setThemeSearchPaths({themes.path()});
-    QIcon::setThemeName(QStringLiteral("hicolor"));
+// A theme of one folder, whose 48-pixel icon of the game is plain red.
+class ThemedWindowIcon : public WindowIcon {
+protected:
+    void SetUp() override {
+        WindowIcon::SetUp();
+        ASSERT_TRUE(themes_.isValid());
+        const QString folder = themes_.path() + QStringLiteral("/hicolor/48x48/apps");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile index(themes_.path() + QStringLiteral("/hicolor/index.theme"));
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write(
+            "[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n"
+            "[48x48/apps]\nSize=48\nType=Fixed\n");
+        index.close();
+        QImage red(48, 48, QImage::Format_ARGB32_Premultiplied);
+        red.fill(Qt::red);
+        ASSERT_TRUE(red.save(folder + QStringLiteral("/org.example.jox.png")));
+        QIcon::setThemeSearchPaths({themes_.path()});
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+    }
+    void TearDown() override {
+        QGuiApplication::setWindowIcon(QIcon());
+        WindowIcon::TearDown();
+    }
+    QTemporaryDir themes_;
+};
+
+TEST_F(ThemedWindowIcon, TheThemesIconComesFirst) {
     const QImage shown = gameIcon().pixmap(48).toImage();
     EXPECT_EQ(shown.pixel(24, 24), qRgb(255, 0, 0)) << "the theme's icon, not the built-in one";
+}
+
+// Letting the theme's index go once the icon is given must not lose the theme's icon, for a
+// window shown later or for the same one asking again.
+TEST_F(ThemedWindowIcon, StaysTheThemesOnceGiven) {
+    applyGameIcon();
+    EXPECT_EQ(QIcon::themeSearchPaths(), QStringList{themes_.path()});
+    const QIcon given = QGuiApplication::windowIcon();
+    ASSERT_FALSE(given.isNull());
+    EXPECT_EQ(given.pixmap(48).toImage().pixel(24, 24), qRgb(255, 0, 0));
+    EXPECT_EQ(
+        QIcon::fromTheme(QStringLiteral("org.example.jox")).pixmap(48).toImage().pixel(24, 24),
+        qRgb(255, 0, 0));
 }
 
 }  // namespace
