@@ -3,10 +3,11 @@
 // of the game's size, 64 ticks a second on the monotonic clock, a few small rectangles that
 // move, and a one-line label whose text changes on every tick. It runs with Qt's defaults.
 //
-//   jox-floor [--no-repaint]
+//   jox-floor [--no-repaint | --blink]
 //
 // With --no-repaint the ticks come at the same pace and change nothing: what the event loop
-// and the timer alone cost.
+// and the timer alone cost. With --blink there are no ticks: the block stands still and its
+// light goes on and off once a second, the least a window blinking like the landed craft does.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,22 +33,34 @@ public:
         update(QRect(40, old, 20, 40).united(QRect(40, top_, 20, 40)));
     }
 
+    void blink() {
+        lit_ = !lit_;
+        update(light());
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::black);
         painter.fillRect(40, top_, 20, 14, Qt::lightGray);
         painter.fillRect(46, top_ + 14, 8, 24, Qt::cyan);
-        painter.fillRect(48, top_ - 4, 4, 4, Qt::red);
+        if (lit_) {
+            painter.fillRect(light(), Qt::red);
+        }
     }
 
 private:
+    QRect light() const { return QRect(48, top_ - 4, 4, 4); }
+
     int top_ = 10;
+    bool lit_ = true;
 };
+
+enum class Mode { Fly, TicksAlone, Blink };
 
 class Floor : public QWidget {
 public:
-    explicit Floor(bool repaint) : repaint_(repaint) {
+    explicit Floor(Mode mode) : repaint_(mode == Mode::Fly) {
         setWindowTitle(QStringLiteral("floor"));
         setFixedSize(687, 467);
         scene_ = new Scene(this);
@@ -58,6 +71,11 @@ public:
         wake_.setSingleShot(true);
         wake_.setTimerType(Qt::PreciseTimer);
         connect(&wake_, &QTimer::timeout, this, [this] { onWake(); });
+        if (mode == Mode::Blink) {
+            blink_.start(1000);
+            connect(&blink_, &QTimer::timeout, scene_, &Scene::blink);
+            return;
+        }
         deadline_ = kTickNs;
         arm();
     }
@@ -95,6 +113,7 @@ private:
     QLabel* readout_ = nullptr;
     QElapsedTimer clock_;
     QTimer wake_;
+    QTimer blink_;
     std::int64_t deadline_ = 0;
     std::uint64_t ticks_ = 0;
 };
@@ -104,11 +123,16 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments().mid(1);
-    if (!args.isEmpty() && args != QStringList{QStringLiteral("--no-repaint")}) {
-        std::fprintf(stderr, "usage: jox-floor [--no-repaint]\n");
+    Mode mode = Mode::Fly;
+    if (args == QStringList{QStringLiteral("--no-repaint")}) {
+        mode = Mode::TicksAlone;
+    } else if (args == QStringList{QStringLiteral("--blink")}) {
+        mode = Mode::Blink;
+    } else if (!args.isEmpty()) {
+        std::fprintf(stderr, "usage: jox-floor [--no-repaint | --blink]\n");
         return 2;
     }
-    Floor window(args.isEmpty());
+    Floor window(mode);
     window.show();
     return app.exec();
 }

@@ -13,7 +13,10 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "scene/pictures.h"
 
@@ -125,33 +128,61 @@ std::optional<bool> pageMapped(std::uintptr_t address) {
     return (entry >> 63) != 0;
 }
 
+// Every built-in picture's and icon's bytes, with the length field that the resource
+// compiler writes before each, in the order they lie in the program.
+std::vector<std::pair<std::uintptr_t, std::uintptr_t>> pictureBytes() {
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> files;
+    for (const QString& folder : {QStringLiteral(":/pictures"), QStringLiteral(":/icon")}) {
+        QDirIterator found(folder, QDir::Files);
+        while (found.hasNext()) {
+            const QResource resource(found.next());
+            const auto begin = reinterpret_cast<std::uintptr_t>(resource.data());
+            files.emplace_back(begin - sizeof(quint32),
+                               begin + static_cast<std::uintptr_t>(resource.size()));
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Whether the files cover every byte from `at` to `end`.
+bool covered(const std::vector<std::pair<std::uintptr_t, std::uintptr_t>>& files, std::uintptr_t at,
+             std::uintptr_t end) {
+    for (const auto& [first, last] : files) {
+        if (first <= at && last > at) {
+            at = last;
+        }
+    }
+    return at >= end;
+}
+
 // Reading a picture maps the pages around it too, those of its neighbours in the program
-// file; once every picture is decoded, no whole page of any picture's bytes stays mapped.
+// file; once every picture is decoded, no page that holds only pictures' bytes stays mapped,
+// the pages where one picture ends and the next begins among them.
 TEST(BuiltInPictureBytes, AreAllGivenBackAfterEachDecoding) {
+    // Found first: reading a file's length maps its page, and with it a whole stretch around.
+    const auto files = pictureBytes();
     for (const Picture& p : kPictures) {
         ASSERT_FALSE(readBitmap(QString::fromLatin1(p.path)).isNull()) << p.path;
     }
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    int wholePages = 0;
-    for (const QString& folder : {QStringLiteral(":/pictures"), QStringLiteral(":/icon")}) {
-        QDirIterator files(folder, QDir::Files);
-        while (files.hasNext()) {
-            const QResource resource(files.next());
-            const auto begin = reinterpret_cast<std::uintptr_t>(resource.data());
-            const auto end = begin + static_cast<std::uintptr_t>(resource.size());
-            for (std::uintptr_t at = (begin + page - 1) / page * page; at + page <= end;
-                 at += page) {
-                const std::optional<bool> mapped = pageMapped(at);
-                if (!mapped) {
-                    GTEST_SKIP() << "/proc/self/pagemap cannot be read here";
-                }
-                ++wholePages;
-                EXPECT_FALSE(*mapped)
-                    << resource.fileName().toStdString() << " at offset " << (at - begin);
+    std::set<std::uintptr_t> pictureOnly;
+    int shared = 0;
+    for (const auto& [first, last] : files) {
+        for (std::uintptr_t at = first / page * page; at < last; at += page) {
+            if (!covered(files, at, at + page) || !pictureOnly.insert(at).second) {
+                continue;
             }
+            shared += at < first + sizeof(quint32) || at + page > last;
+            const std::optional<bool> mapped = pageMapped(at);
+            if (!mapped) {
+                GTEST_SKIP() << "/proc/self/pagemap cannot be read here";
+            }
+            EXPECT_FALSE(*mapped) << "the page at " << (at - files.front().first);
         }
     }
-    EXPECT_GT(wholePages, 100) << "the Moon alone fills 32 pages";
+    EXPECT_GT(pictureOnly.size(), 100u) << "the Moon alone fills 32 pages";
+    EXPECT_GT(shared, 5) << "neighbouring pictures share pages";
 }
 
 bool isSky(QRgb c) {
