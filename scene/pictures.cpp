@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QImageReader>
-#include <QPainter>
 #include <QResource>
 #include <algorithm>
 #include <cstdint>

@@ -24,7 +24,6 @@ public:
 
     QSize size() const { return size_; }
     QRect rect() const { return QRect(QPoint(0, 0), size_); }
-    bool isNull() const { return size_.isEmpty(); }
 
     // Draws the part of the picture at `at` that lies in `area` (the painter's coordinates),
     // pixel for pixel as painter.drawImage(at, picture) would.
