@@ -13,6 +13,9 @@ ReadoutLabel::ReadoutLabel(const QString& text, QWidget* parent) : QLabel(text, 
 void ReadoutLabel::resetFaces() {
     faces_.clear();
     glyphs_.clear();
+    cells_.clear();
+    composedText_.clear();
+    composed_ = false;
 }
 
 const QRawFont& ReadoutLabel::ownFace() const {
@@ -76,12 +79,44 @@ QSize ReadoutLabel::sizeHint() const {
                  fontMetrics().height() + m.top() + m.bottom());
 }
 
+QList<InkCells::Glyph> ReadoutLabel::placedGlyphs() const {
+    QList<InkCells::Glyph> placed;
+    qreal x = contentsRect().left();
+    for (QChar c : text()) {
+        const Glyph& g = glyph(c);
+        placed.append({g.face, g.index, x});
+        x += g.advance;
+    }
+    return placed;
+}
+
+// Kept glyphs are copied only where a copy shows what drawing them would: on the label's own
+// solid background, at whole pixels of the window. A scaled window draws them afresh.
+bool ReadoutLabel::copiesGlyphs(const QPainter& painter) const {
+    const QBrush& back = palette().brush(backgroundRole());
+    return autoFillBackground() && back.style() == Qt::SolidPattern && back.isOpaque() &&
+           painter.deviceTransform().type() <= QTransform::TxTranslate &&
+           painter.device()->devicePixelRatio() == 1.0;
+}
+
 void ReadoutLabel::paintEvent(QPaintEvent*) {
-    const QString shown = text();
-    const QRect area = contentsRect();
-    const qreal baseline = area.top() + fontMetrics().ascent();
+    const int baseline = contentsRect().top() + fontMetrics().ascent();
+    const QColor pen = palette().color(foregroundRole());
     QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
+    painter.setPen(pen);
+    const QList<InkCells::Glyph> placed = placedGlyphs();
+    if (copiesGlyphs(painter)) {
+        if (cells_.setLook(pen.rgba(), palette().color(backgroundRole()).rgba(), height(),
+                           baseline) ||
+            composedText_ != text()) {
+            composedText_ = text();
+            composed_ = cells_.compose(faces_, placed, composedImage_, composedAt_);
+        }
+        if (composed_) {
+            painter.drawImage(composedAt_, composedImage_);
+            return;
+        }
+    }
     // One run for each stretch of characters from the same face.
     QList<quint32> indexes;
     QList<QPointF> positions;
@@ -97,16 +132,13 @@ void ReadoutLabel::paintEvent(QPaintEvent*) {
             positions.clear();
         }
     };
-    qreal x = area.left();
-    for (QChar c : shown) {
-        const Glyph& g = glyph(c);
+    for (const InkCells::Glyph& g : placed) {
         if (g.face != face) {
             flush();
             face = g.face;
         }
         indexes << g.index;
-        positions << QPointF(x, baseline);
-        x += g.advance;
+        positions << QPointF(g.x, baseline);
     }
     flush();
 }

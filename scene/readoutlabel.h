@@ -4,6 +4,10 @@
 #include <QLabel>
 #include <QRawFont>
 
+#include "scene/inkcells.h"
+
+class QPainter;
+
 // A one-line label that sizes itself to its text, for the speed read-out that changes on
 // almost every tick. It places each character's glyph at its advance, as a plain text-out
 // does, so a new text costs no shaping and no layout: a QLabel spent most of a tick there.
@@ -32,8 +36,17 @@ private:
     Glyph fallbackGlyph(QChar c) const;
     qreal textWidth() const;
     void resetFaces();
+    QList<InkCells::Glyph> placedGlyphs() const;
+    bool copiesGlyphs(const QPainter& painter) const;
 
     // The label's own face first, once read, then those found for characters it lacks.
     mutable QList<QRawFont> faces_;
     mutable QHash<QChar, Glyph> glyphs_;
+    // The text as last put together from kept glyphs, and where it goes in the label; while
+    // composed_ is false the text is drawn glyph by glyph.
+    InkCells cells_;
+    QString composedText_;
+    QImage composedImage_;
+    QPoint composedAt_;
+    bool composed_ = false;
 };

@@ -73,6 +73,99 @@ QImage drawnByTheToolkit(const ReadoutLabel& label) {
     return image;
 }
 
+// The label's glyphs drawn by the toolkit one after another, each at the sum of the advances
+// before it, on its own background: what the label must show whichever way it gets there.
+// With `only`, just that glyph is drawn, at its place.
+QImage glyphsAtTheirAdvances(const QFont& font, const QString& text, QSize size, int only = -1) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(239, 239, 239));
+    const QRawFont face = QRawFont::fromFont(font);
+    const QList<quint32> indexes = face.glyphIndexesForString(text);
+    const QList<QPointF> advances = face.advancesForGlyphIndexes(indexes);
+    QList<quint32> drawn;
+    QList<QPointF> positions;
+    qreal x = 0;
+    for (int i = 0; i < indexes.size(); ++i) {
+        if (only < 0 || only == i) {
+            drawn << indexes[i];
+            positions << QPointF(x, QFontMetrics(font).ascent());
+        }
+        x += advances[i].x();
+    }
+    QGlyphRun run;
+    run.setRawFont(face);
+    run.setGlyphIndexes(drawn);
+    run.setPositions(positions);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    return image;
+}
+
+// Whether two of the text's glyphs, drawn alone at their places, change a pixel in common.
+bool inksOverlap(const QFont& font, const QString& text, QSize size) {
+    QList<QRect> inks;
+    for (int i = 0; i < text.size(); ++i) {
+        const QImage alone = glyphsAtTheirAdvances(font, text, size, i);
+        QRect ink;
+        for (int y = 0; y < alone.height(); ++y) {
+            for (int x = 0; x < alone.width(); ++x) {
+                if (alone.pixel(x, y) != qRgb(239, 239, 239)) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        for (const QRect& other : inks) {
+            if (other.intersects(ink)) {
+                return true;
+            }
+        }
+        inks << ink;
+    }
+    return false;
+}
+
+// The read-out keeps the glyphs it has drawn and puts new texts together from them: every text,
+// in faces whose advances fall on whole pixels and between them, and one whose letters overlap,
+// shows exactly what drawing its glyphs shows, however often its characters come back.
+TEST(ReadoutLabel, ShowsTheGlyphsTheToolkitDrawsAtTheirAdvances) {
+    struct Case {
+        const char* family;
+        int pixels;
+        bool italic;
+        std::vector<const char*> texts;
+    };
+    const std::vector<Case> cases = {
+        {"DejaVu Sans", 19, false, {"V: 0,0 m/s", "V: 5,1 m/s", "V: -169,1 m/s", "V: 5,1 m/s"}},
+        {"Liberation Sans", 19, false, {"V: 12.3 m/s", "V: -0.7 m/s", "V: 12.3 m/s"}},
+        {"DejaVu Serif", 23, false, {"V: 987654321.0 m/s", "V: 1234567890.9 m/s"}},
+        {"Liberation Serif", 31, true, {"V: ffj m/s", "fff", "V: 1 m/s"}},
+    };
+    bool overlapped = false;
+    for (const Case& c : cases) {
+        QFont font(QLatin1String(c.family));
+        font.setPixelSize(c.pixels);
+        font.setItalic(c.italic);
+        ReadoutLabel label(QStringLiteral("V"));
+        label.setFont(font);
+        QPalette palette = label.palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::Window, QColor(239, 239, 239));
+        label.setPalette(palette);
+        label.setAutoFillBackground(true);
+        label.setContentsMargins(0, 0, 0, 0);
+        for (const char* text : c.texts) {
+            label.setText(QLatin1String(text));
+            label.adjustSize();
+            const QImage shown = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_TRUE(shown == glyphsAtTheirAdvances(font, label.text(), label.size()))
+                << c.family << " " << c.pixels << ": " << text;
+            overlapped |= inksOverlap(font, label.text(), label.size());
+        }
+    }
+    EXPECT_TRUE(overlapped) << "no text has glyphs whose inks overlap";
+}
+
 // A character the label's face lacks comes from the face the toolkit falls back to, as in
 // any other label: the Arabic decimal separator shows as itself, not as the face's empty box.
 TEST(ReadoutLabel, DrawsACharacterItsFaceLacksFromTheFallbackFace) {
