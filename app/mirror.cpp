@@ -87,7 +87,10 @@ void TForm1::mirror(const flight::Events& step) {
         const QString readout = QString::fromStdString(b.label1);
         if (Label1->text() != readout) {
             Label1->setText(readout);
-            Label1->adjustSize();
+            // Most new speeds keep the width: only a new digit or sign resizes the label.
+            if (Label1->size() != Label1->sizeHint()) {
+                Label1->adjustSize();
+            }
         }
     }
     if (step.wrote(kRapport)) {

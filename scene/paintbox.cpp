@@ -48,16 +48,25 @@ void PaintBox::drawEllipse(int left, int top, int right, int bottom) {
     if (box.isEmpty()) {
         return;
     }
+    QImage& strip = layer(box.left(), box.right() + 1);
+    // The dot is drawn on every tick of the descent but moves a pixel only every few ticks. The
+    // same dot in the same colour over its own pixels, with nothing drawn since, changes none.
+    const QRgb fill = color_.rgb();
+    if (box == lastDot_ && fill == lastDotFill_) {
+        return;
+    }
+    if (box.size() != dotRows_.size) {
+        dotRows_ = {box.size(), ellipseRows(box.width(), box.height())};
+    }
     FigureStyle style;
     style.pen = qRgb(0, 0, 0);
-    style.fill = color_.rgb();
-    // The dot is drawn on every tick of the descent but moves a pixel only every few ticks: a
-    // dot drawn over its own pixels changes nothing on the screen and asks for no repaint.
-    QImage& strip = layer(box.left(), box.right() + 1);
-    if (paintFigure(strip, box.topLeft() - QPoint(stripLeft_, 0),
-                    ellipseRows(box.width(), box.height()), style)) {
+    style.fill = fill;
+    // A dot drawn over its own pixels changes nothing on the screen and asks for no repaint.
+    if (paintFigure(strip, box.topLeft() - QPoint(stripLeft_, 0), dotRows_.rows, style)) {
         update(box);
     }
+    lastDot_ = box;
+    lastDotFill_ = fill;
 }
 
 void PaintBox::wipeTrail() {
@@ -88,6 +97,7 @@ QImage& PaintBox::layer(int left, int right) {
         }
         trail_ = std::move(wider);
         stripLeft_ = left;
+        lastDot_ = QRect();
     }
     return trail_;
 }

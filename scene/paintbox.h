@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "scene/figure.h"
+
 class QPainter;
 
 // A see-through drawing area: the scene paints itself through the handler, and the altitude
@@ -55,4 +57,11 @@ private:
     // column 0 is the box's column stripLeft_.
     QImage trail_;
     int stripLeft_ = 0;
+    // The last dot drawn on the layer as it now stands: a new layer has none.
+    QRect lastDot_;
+    QRgb lastDotFill_ = 0;
+    struct {
+        QSize size;
+        FigureRows rows;
+    } dotRows_;
 };
