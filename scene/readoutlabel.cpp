@@ -106,10 +106,12 @@ void ReadoutLabel::paintEvent(QPaintEvent*) {
     painter.setPen(pen);
     const QList<InkCells::Glyph> placed = placedGlyphs();
     if (copiesGlyphs(painter)) {
+        const int left = contentsRect().left();
         if (cells_.setLook(pen.rgba(), palette().color(backgroundRole()).rgba(), height(),
                            baseline) ||
-            composedText_ != text()) {
+            composedText_ != text() || composedLeft_ != left) {
             composedText_ = text();
+            composedLeft_ = left;
             composed_ = cells_.compose(faces_, placed, composedImage_, composedAt_);
         }
         if (composed_) {

@@ -46,6 +46,7 @@ private:
     // composed_ is false the text is drawn glyph by glyph.
     InkCells cells_;
     QString composedText_;
+    int composedLeft_ = 0;  // where the text starts
     QImage composedImage_;
     QPoint composedAt_;
     bool composed_ = false;

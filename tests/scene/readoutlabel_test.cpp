@@ -76,7 +76,8 @@ QImage drawnByTheToolkit(const ReadoutLabel& label) {
 // The label's glyphs drawn by the toolkit one after another, each at the sum of the advances
 // before it, on its own background: what the label must show whichever way it gets there.
 // With `only`, just that glyph is drawn, at its place.
-QImage glyphsAtTheirAdvances(const QFont& font, const QString& text, QSize size, int only = -1) {
+QImage glyphsAtTheirAdvances(const QFont& font, const QString& text, QSize size, int only = -1,
+                             int left = 0) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(qRgb(239, 239, 239));
     const QRawFont face = QRawFont::fromFont(font);
@@ -84,7 +85,7 @@ QImage glyphsAtTheirAdvances(const QFont& font, const QString& text, QSize size,
     const QList<QPointF> advances = face.advancesForGlyphIndexes(indexes);
     QList<quint32> drawn;
     QList<QPointF> positions;
-    qreal x = 0;
+    qreal x = left;
     for (int i = 0; i < indexes.size(); ++i) {
         if (only < 0 || only == i) {
             drawn << indexes[i];
@@ -162,6 +163,11 @@ TEST(ReadoutLabel, ShowsTheGlyphsTheToolkitDrawsAtTheirAdvances) {
                 << c.family << " " << c.pixels << ": " << text;
             overlapped |= inksOverlap(font, label.text(), label.size());
         }
+        // The same text further right, once the label's margin moves it.
+        label.setContentsMargins(5, 0, 0, 0);
+        const QImage moved = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(moved == glyphsAtTheirAdvances(font, label.text(), label.size(), -1, 5))
+            << c.family << " " << c.pixels << ": " << label.text().toStdString() << ", moved";
     }
     EXPECT_TRUE(overlapped) << "no text has glyphs whose inks overlap";
 }
