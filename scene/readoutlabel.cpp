@@ -104,7 +104,6 @@ void ReadoutLabel::paintEvent(QPaintEvent*) {
     const QColor pen = palette().color(foregroundRole());
     QPainter painter(this);
     painter.setPen(pen);
-    const QList<InkCells::Glyph> placed = placedGlyphs();
     if (copiesGlyphs(painter)) {
         const int left = contentsRect().left();
         if (cells_.setLook(pen.rgba(), palette().color(backgroundRole()).rgba(), height(),
@@ -112,13 +111,14 @@ void ReadoutLabel::paintEvent(QPaintEvent*) {
             composedText_ != text() || composedLeft_ != left) {
             composedText_ = text();
             composedLeft_ = left;
-            composed_ = cells_.compose(faces_, placed, composedImage_, composedAt_);
+            composed_ = cells_.compose(faces_, placedGlyphs(), composedImage_, composedAt_);
         }
         if (composed_) {
             painter.drawImage(composedAt_, composedImage_);
             return;
         }
     }
+    const QList<InkCells::Glyph> placed = placedGlyphs();
     // One run for each stretch of characters from the same face.
     QList<quint32> indexes;
     QList<QPointF> positions;
