@@ -24,7 +24,9 @@
 #include "app/regional.h"
 #include "app/replayer.h"
 #include "app/showme.h"
+#include "app/ticksfirst.h"
 #include "app/windowicon.h"
+#include "flight/lookahead.h"
 #include "scene/bevelpanel.h"
 #include "scene/imagecontrol.h"
 #include "scene/motorbutton.h"
@@ -106,12 +108,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     help_ = new GameHelp(*this, *pause_);
     keys_ = new GameKeys(*this, *pause_, *help_);
     showMe_ = new ShowMe(*this);
-    connect(help_, &GameHelp::showMeAsked, this,
-            [this] { runHandler("showme", [this] { showMe_->start(); }); });
+    connect(help_, &GameHelp::showMeAsked, this, [this] {
+        upToDate();
+        runHandler("showme", [this] { showMe_->start(); });
+    });
     describeControls(*this);
     readDecimalSeparator();
 
     FormCreate();
+    sleepThroughQuietTicks();
     power->setFocus();
     QTimer::singleShot(0, this, &TForm1::fitToFaces);
 }
@@ -250,6 +255,29 @@ void TForm1::buildTimers() {
     Timer2->start();
 }
 
+// The descent and the climb tell their timers how many of their next ticks would show
+// nothing new; a replay acts on whatever round its script says, so it is woken for each.
+void TForm1::sleepThroughQuietTicks() {
+    const auto quietAhead = [this](flight::Step step) {
+        return [this, step](int limit) {
+            const flight::Board& b = flight_.board();
+            if (replaying() || (b.timer1 && b.timer4)) {
+                return 0;
+            }
+            return flight::quietSteps(flight_, step, limit);
+        };
+    };
+    Timer1->setQuietAhead(quietAhead(&flight::Flight::Timer1Timer));
+    Timer4->setQuietAhead(quietAhead(&flight::Flight::Timer4Timer));
+    ticksFirst_ = std::make_unique<TicksFirst>([this] { upToDate(); });
+    QCoreApplication::instance()->installNativeEventFilter(ticksFirst_.get());
+}
+
+void TForm1::upToDate() {
+    Timer1->catchUp();
+    Timer4->catchUp();
+}
+
 // One road per event: each signal goes straight to the handler of the game's name.
 void TForm1::bindHandlers() {
     connect(Timer1, &GameTimer::timeout, this, &TForm1::Timer1Timer);
@@ -294,22 +322,26 @@ void TForm1::drawFixedPictures() {
 }
 
 void TForm1::onpowchange() {
+    upToDate();
     runHandler("onpowchange", [this] { mirror(flight_.moveSlider(power->value())); });
     played({replay::Verb::Slider, power->value()});
 }
 
 void TForm1::motClick() {
+    upToDate();
     runHandler("motClick", [this] { mirror(flight_.setEngine(mot->isChecked())); });
     played({mot->isChecked() ? replay::Verb::EngineOn : replay::Verb::EngineOff});
 }
 
 void TForm1::comnewClick() {
+    upToDate();
     pause_->end();  // a new descent is never paused
     runHandler("comnewClick", [this] { mirror(flight_.comnewClick()); });
     played({replay::Verb::New});
 }
 
 void TForm1::comdecollClick() {
+    upToDate();
     runHandler("comdecollClick", [this] { mirror(flight_.comdecollClick()); });
     played({replay::Verb::Takeoff});
 }
@@ -319,10 +351,12 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::Timer2Timer() {
+    upToDate();
     runHandler("Timer2Timer", [this] { mirror(flight_.Timer2Timer()); });
 }
 
 void TForm1::Timer3Timer() {
+    upToDate();
     runHandler("Timer3Timer", [this] { mirror(flight_.Timer3Timer()); });
 }
 
@@ -352,10 +386,12 @@ void TForm1::startRecording(const QString& path) {
 }
 
 void TForm1::stopRecording() {
+    upToDate();  // the rounds flown up to now belong to the recording
     recorder_.reset();
 }
 
 void TForm1::startReplay(std::vector<replay::Command> script) {
+    upToDate();
     delete replayer_;
     replayer_ = new Replayer(*this, std::move(script));
     replayer_->begin();

@@ -24,6 +24,7 @@ class Recorder;
 class Replayer;
 class ShapeControl;
 class ShowMe;
+class TicksFirst;
 
 // The game's one window. It holds every control and binds each event to the handler of the
 // game's name, which runs the flight's handler and shows what that step changed; the rules
@@ -49,6 +50,11 @@ public:
     void startReplay(std::vector<replay::Command> script);
     bool replaying() const;
 
+    // Runs the descent's or the climb's ticks that the program slept through while they
+    // changed nothing that shows, up to now: whatever reaches the flight next finds it where
+    // it would be had every tick come on time.
+    void upToDate();
+
     // The handlers, under the names the game's design gives them; each is the one guarded
     // call its event makes.
     void FormCreate();
@@ -73,6 +79,7 @@ private:
     void buildReportPanel();
     void buildTimers();
     void bindHandlers();
+    void sleepThroughQuietTicks();
 
     // Shows on the widgets what one of the flight's handlers did.
     void mirror(const flight::Events& step);
@@ -91,6 +98,7 @@ private:
 
     flight::Flight flight_;
     std::unique_ptr<Recorder> recorder_;
+    std::unique_ptr<TicksFirst> ticksFirst_;
     Replayer* replayer_ = nullptr;  // a child of the window
 
 public:

@@ -53,6 +53,13 @@ GameTimer::GameTimer(const QString& name, int periodMs, QObject* parent)
     connect(&wake_, &TickWake::woke, this, &GameTimer::onWake);
 }
 
+namespace {
+
+// The furthest the program sleeps through quiet ticks: a second of the game.
+constexpr int kQuietLimit = 64;
+
+}  // namespace
+
 void GameTimer::start() {
     if (schedule_.running()) {
         return;
@@ -63,13 +70,18 @@ void GameTimer::start() {
     }
 }
 
+// Whoever stops the timer has caught it up first: the ticks it slept through go with it.
 void GameTimer::stop() {
+    slept_ = 0;
     schedule_.stop();
     wake_.disarm();
 }
 
 void GameTimer::hold() {
-    schedule_.hold(monotonicNowNs());
+    const std::int64_t now = monotonicNowNs();
+    runSleptTicks(now);
+    slept_ = 0;
+    schedule_.hold(now);
     wake_.disarm();
 }
 
@@ -86,6 +98,7 @@ void GameTimer::setIdle(bool idle) {
     }
     idle_ = idle;
     if (idle_) {
+        catchUp();
         wake_.disarm();
     } else if (schedule_.running()) {
         schedule_.passTicksBefore(monotonicNowNs());
@@ -93,18 +106,51 @@ void GameTimer::setIdle(bool idle) {
     }
 }
 
+void GameTimer::setQuietAhead(std::function<int(int limit)> quietAhead) {
+    quietAhead_ = std::move(quietAhead);
+}
+
+void GameTimer::catchUp() {
+    if (slept_ == 0) {
+        return;
+    }
+    runSleptTicks(monotonicNowNs());
+    slept_ = 0;
+    if (schedule_.running() && !schedule_.held() && !idle_) {
+        wake_.arm(schedule_.deadline(), schedule_.intervalNs());
+    }
+}
+
 void GameTimer::arm() {
     if (!schedule_.running() || schedule_.held()) {
         return;
     }
+    slept_ = quietAhead_ ? quietAhead_(kQuietLimit) : 0;
     // The wake keeps to the schedule's grid by itself from here on: the next deadlines are
     // this one plus whole intervals, as takeDue() moves them.
-    wake_.arm(schedule_.deadline(), schedule_.intervalNs());
+    wake_.arm(schedule_.deadline() + slept_ * schedule_.intervalNs(), schedule_.intervalNs());
+}
+
+void GameTimer::runSleptTicks(std::int64_t now) {
+    while (slept_ > 0 && schedule_.running() && !schedule_.held() && schedule_.deadline() <= now) {
+        --slept_;
+        deliver(schedule_.takeNext());
+    }
 }
 
 void GameTimer::onWake() {
-    if (schedule_.takeDue(monotonicNowNs())) {
-        deliverTick();
+    const std::int64_t now = monotonicNowNs();
+    runSleptTicks(now);
+    if (slept_ > 0) {  // the game's clock was moved back: wait on for the tick that shows
+        wake_.arm(schedule_.deadline() + slept_ * schedule_.intervalNs(), schedule_.intervalNs());
+        return;
+    }
+    const std::int64_t due = schedule_.deadline();
+    if (schedule_.takeDue(now)) {
+        deliver(due);
+    }
+    if (!idle_) {
+        arm();
     }
 }
 
@@ -112,6 +158,15 @@ void GameTimer::deliverTick() {
     if (!schedule_.running()) {
         return;
     }
-    qCDebug(lcTicks, "%s %lld", qPrintable(objectName()), static_cast<long long>(monotonicNowNs()));
+    if (slept_ > 0) {
+        // The ticks counted on as quiet were counted from before this one.
+        slept_ = 0;
+        wake_.arm(schedule_.deadline(), schedule_.intervalNs());
+    }
+    deliver(monotonicNowNs());
+}
+
+void GameTimer::deliver(std::int64_t stamp) {
+    qCDebug(lcTicks, "%s %lld", qPrintable(objectName()), static_cast<long long>(stamp));
     emit timeout();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 #include "app/tickschedule.h"
 #include "app/tickwake.h"
@@ -43,6 +44,16 @@ public:
     // Whether the program will be woken for this timer's next tick.
     bool waking() const { return wake_.isArmed(); }
 
+    // Tells how many of the next ticks, up to the limit it is given, would change nothing
+    // that shows. The program then sleeps through them and runs them, in order and each
+    // stamped with its own time on the grid, when the next tick that shows is due, or at
+    // catchUp(), whichever comes first.
+    void setQuietAhead(std::function<int(int limit)> quietAhead);
+    // Runs now the ticks slept through whose time has come, so that what happens next finds
+    // the game where it would be had it been woken for each; the ticks still to come are
+    // woken for again, since what happens next may make them show.
+    void catchUp();
+
     // Runs one tick now, as if it were due, held or not: lets tests and benchmarks drive the
     // game without waiting. Does nothing while the timer is stopped.
     void deliverTick();
@@ -53,9 +64,13 @@ signals:
 private:
     void onWake();
     void arm();
+    void runSleptTicks(std::int64_t now);
+    void deliver(std::int64_t stamp);
 
     TickSchedule schedule_;
     TickWake wake_;
+    std::function<int(int)> quietAhead_;
+    int slept_ = 0;  // ticks the wake was set beyond, not run yet
     int periodMs_;
     bool idle_ = false;
 };

@@ -158,6 +158,7 @@ static const char* actionName(KeyAction action) {
 }
 
 void GameKeys::perform(KeyAction action) {
+    form_.upToDate();  // the key comes after every tick that was due before it
     qCDebug(lcKeys, "key %s %lld", actionName(action), static_cast<long long>(monotonicNowNs()));
     const bool flying = !pause_.isOn();
     switch (action) {

@@ -41,6 +41,12 @@ bool TickSchedule::takeDue(std::int64_t now) {
     return true;
 }
 
+std::int64_t TickSchedule::takeNext() {
+    const std::int64_t due = deadline_;
+    deadline_ += interval_;
+    return due;
+}
+
 void TickSchedule::passTicksBefore(std::int64_t now) {
     const std::int64_t at = held_ ? heldAt_ : now;  // a held clock has not moved on
     if (running_ && deadline_ < at) {

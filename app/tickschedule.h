@@ -34,6 +34,10 @@ public:
     // than delivered in a burst.
     bool takeDue(std::int64_t now);
 
+    // The next tick counts as delivered, whenever it is run: for a tick slept through and run
+    // after its time on purpose. Gives that time.
+    std::int64_t takeNext();
+
     // For a timer that slept through ticks which would have changed nothing: the ticks due
     // before `now` count as delivered, and the deadline moves on along the grid.
     void passTicksBefore(std::int64_t now);

@@ -49,6 +49,17 @@ TickWake::~TickWake() {
 }
 
 void TickWake::arm(std::int64_t deadline, std::int64_t interval) {
+    // The kernel's periodic timer goes on along the grid by itself: setting it again for its
+    // own next expiry would only cost a call into the kernel on every wake.
+    const bool kernelTimerSet = notifier_ != nullptr && notifier_->isEnabled();
+    if (armed_ && kernelTimerSet && usesSystemMonotonicClock() && deadline == deadline_ &&
+        interval == interval_) {
+        return;
+    }
+    set(deadline, interval);
+}
+
+void TickWake::set(std::int64_t deadline, std::int64_t interval) {
     deadline_ = deadline;
     interval_ = interval;
     armed_ = true;
@@ -106,6 +117,8 @@ void TickWake::onTimerFd() {
     if (read(fd_, &expirations, sizeof expirations) < 0 && errno == EAGAIN) {
         return;
     }
+    // The kernel's timer goes on along the grid: this is its next expiry.
+    deadline_ += static_cast<std::int64_t>(expirations) * interval_;
     emit woke();
 #endif
 }
@@ -117,6 +130,6 @@ void TickWake::onFallback() {
     if (deadline_ <= now) {
         deadline_ += ((now - deadline_) / interval_ + 1) * interval_;
     }
-    arm(deadline_, interval_);
+    set(deadline_, interval_);
     emit woke();
 }

@@ -27,6 +27,7 @@ signals:
     void woke();
 
 private:
+    void set(std::int64_t deadline, std::int64_t interval);
     void onTimerFd();
     void onFallback();
     void armFallback();

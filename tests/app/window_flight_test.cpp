@@ -7,8 +7,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+
 #include "app/form1.h"
 #include "app/gametimer.h"
+#include "app/pause.h"
+#include "flight/lookahead.h"
 #include "scene/imagecontrol.h"
 #include "scene/needlegauge.h"
 #include "scene/paintbox.h"
@@ -47,6 +51,62 @@ TEST(WindowFlight, FirstTickUnderAFrenchLocaleShowsACommaAndMovesTheCraft) {
     form.setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     form.Timer1->deliverTick();
     EXPECT_TRUE(form.Label1->text().contains('.'));
+}
+
+std::int64_t handNow = 0;
+std::int64_t handClock() {
+    return handNow;
+}
+
+struct ActionCase {
+    const char* name;
+    std::function<void(TForm1&)> act;                // on the window
+    std::function<void(flight::Flight&)> reference;  // the same, on the flight alone
+};
+
+// The window sleeps through the ticks that change nothing it shows. A press or a key that
+// comes meanwhile finds the ticks due before it run first, as if each had come on time.
+TEST(WindowFlight, APressBetweenTwoWakesComesAfterTheTicksSleptThrough) {
+    const ActionCase cases[] = {
+        {"the engine button", [](TForm1& f) { QTest::mouseClick(f.mot, Qt::LeftButton); },
+         [](flight::Flight& f) { f.setEngine(true); }},
+        {"the engine key", [](TForm1& f) { QTest::keyClick(&f, Qt::Key_Space); },
+         [](flight::Flight& f) { f.setEngine(true); }},
+        {"more thrust by key", [](TForm1& f) { QTest::keyClick(&f, Qt::Key_Up); },
+         [](flight::Flight& f) { f.moveSlider(f.board().slider - 1); }},
+    };
+    constexpr int kByHand = 64;
+    constexpr int kSlept = 3;
+    for (const ActionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        handNow = 1'000'000'000;
+        setMonotonicClock(handClock);
+        {
+            TForm1 form;
+            form.show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+            for (int i = 0; i < kByHand; ++i) {
+                form.Timer1->deliverTick();
+            }
+            // Back from a pause the timer counts its quiet ticks afresh, from this flight.
+            form.pause().begin();
+            form.pause().end();
+            ASSERT_GE(flight::quietSteps(form.flight(), &flight::Flight::Timer1Timer, 64), kSlept);
+            handNow += kSlept * TickSchedule::kGranularityNs;
+            c.act(form);
+
+            flight::Flight reference;
+            reference.FormCreate();
+            for (int i = 0; i < kByHand + kSlept; ++i) {
+                reference.Timer1Timer();
+            }
+            c.reference(reference);
+            EXPECT_EQ(form.flight().vars(), reference.vars());
+            EXPECT_EQ(form.flight().board().slider, reference.board().slider);
+            EXPECT_EQ(form.flight().board().engine, reference.board().engine);
+        }
+        setMonotonicClock(nullptr);
+    }
 }
 
 TEST(WindowFlight, AFreeFallEndsInACrashShownOnTheWidgets) {
