@@ -334,8 +334,9 @@ void TForm1::motClick() {
 }
 
 void TForm1::comnewClick() {
-    upToDate();
     pause_->end();  // a new descent is never paused
+    // After the pause's end: its timers count their quiet ticks from the flight that New ends.
+    upToDate();
     runHandler("comnewClick", [this] { mirror(flight_.comnewClick()); });
     played({replay::Verb::New});
 }

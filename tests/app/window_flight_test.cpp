@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -107,6 +108,30 @@ TEST(WindowFlight, APressBetweenTwoWakesComesAfterTheTicksSleptThrough) {
         }
         setMonotonicClock(nullptr);
     }
+}
+
+// New from a pause: the pause's end counts quiet ticks from the flight that New then ends,
+// and none of them may be run on the new descent.
+TEST(WindowFlight, NewFromAPauseWakesForTheNewDescentsFirstTick) {
+    handNow = 1'000'000'000;
+    setMonotonicClock(handClock);
+    {
+        TForm1 form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        for (int i = 0; i < 64; ++i) {
+            form.Timer1->deliverTick();
+        }
+        form.pause().begin();
+        ASSERT_GE(flight::quietSteps(form.flight(), &flight::Flight::Timer1Timer, 64), 2);
+        QTest::keyClick(&form, Qt::Key_N);
+        ASSERT_FALSE(form.pause().isOn());
+        QSignalSpy ticks(form.Timer1, &GameTimer::timeout);
+        handNow += TickSchedule::kGranularityNs;
+        form.upToDate();
+        EXPECT_EQ(ticks.count(), 0) << "the new descent's first tick comes at its own wake";
+    }
+    setMonotonicClock(nullptr);
 }
 
 TEST(WindowFlight, AFreeFallEndsInACrashShownOnTheWidgets) {
