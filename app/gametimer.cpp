@@ -141,7 +141,7 @@ void GameTimer::runSleptTicks(std::int64_t now) {
 void GameTimer::onWake() {
     const std::int64_t now = monotonicNowNs();
     runSleptTicks(now);
-    if (slept_ > 0) {  // the game's clock was moved back: wait on for the tick that shows
+    if (slept_ > 0) {  // woken before the game's clock reached the tick that shows: wait on
         wake_.arm(schedule_.deadline() + slept_ * schedule_.intervalNs(), schedule_.intervalNs());
         return;
     }
