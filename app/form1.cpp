@@ -300,7 +300,7 @@ void TForm1::fitToFaces() {
     for (QLabel* caption : {Label2, Label3, Label4}) {
         fitCaption(caption);
     }
-    Label1->adjustSize();
+    Label1->fitToText();
 }
 
 void TForm1::FormCreate() {

@@ -20,6 +20,7 @@ class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QSlider;
+class ReadoutLabel;
 class Recorder;
 class Replayer;
 class ShapeControl;
@@ -118,7 +119,7 @@ public:
     ShapeControl* Shape3 = nullptr;
     BevelPanel* Panel1 = nullptr;
     BevelPanel* Panel2 = nullptr;
-    QLabel* Label1 = nullptr;
+    ReadoutLabel* Label1 = nullptr;
     QAbstractButton* mot = nullptr;
     NeedleGauge* gauge = nullptr;
     QLabel* Label2 = nullptr;

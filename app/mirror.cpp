@@ -14,6 +14,7 @@
 #include "scene/needlegauge.h"
 #include "scene/paintbox.h"
 #include "scene/pictures.h"
+#include "scene/readoutlabel.h"
 #include "scene/shapecontrol.h"
 
 namespace {
@@ -84,14 +85,8 @@ void TForm1::mirror(const flight::Events& step) {
         mot->setChecked(b.engine);
     }
     if (step.wrote(kLabel1)) {
-        const QString readout = QString::fromStdString(b.label1);
-        if (Label1->text() != readout) {
-            Label1->setText(readout);
-            // Most new speeds keep the width: only a new digit or sign resizes the label.
-            if (Label1->size() != Label1->sizeHint()) {
-                Label1->adjustSize();
-            }
-        }
+        // Most new speeds keep the width, and go straight onto the window.
+        Label1->setReadout(QString::fromStdString(b.label1));
     }
     if (step.wrote(kRapport)) {
         const QString report = QString::fromStdString(b.rapport);

@@ -62,6 +62,19 @@ void ImageControl::draw(const QImage& picture) {
     update();
 }
 
+bool ImageControl::showsAnyIn(const QRect& area) const {
+    const QRect piece = area & shown_.rect();
+    for (int y = piece.top(); y <= piece.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shown_.constScanLine(y));
+        for (int x = piece.left(); x <= piece.right(); ++x) {
+            if (qAlpha(line[x]) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void ImageControl::paintEvent(QPaintEvent*) {
     if (shown_.isNull()) {
         return;

@@ -19,6 +19,9 @@ public:
     // Null until something is drawn.
     QImage surface() const;
     QRgb transparentColor() const { return transparent_; }
+    // Whether any pixel it shows lies in `area`, in its own coordinates: the see-through ones
+    // leave what is under them alone.
+    bool showsAnyIn(const QRect& area) const;
 
 signals:
     void clicked();

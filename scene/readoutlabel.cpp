@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
+#include <cstring>
 
 // The face is read when the text is first measured or drawn, not when the label is made, so
 // that the window can be shown before any font is read.
@@ -90,33 +91,38 @@ QList<InkCells::Glyph> ReadoutLabel::placedGlyphs() const {
     return placed;
 }
 
+bool ReadoutLabel::solidBackground() const {
+    const QBrush& back = palette().brush(backgroundRole());
+    return autoFillBackground() && back.style() == Qt::SolidPattern && back.isOpaque();
+}
+
 // Kept glyphs are copied only where a copy shows what drawing them would: on the label's own
 // solid background, at whole pixels of the window. A scaled window draws them afresh.
 bool ReadoutLabel::copiesGlyphs(const QPainter& painter) const {
-    const QBrush& back = palette().brush(backgroundRole());
-    return autoFillBackground() && back.style() == Qt::SolidPattern && back.isOpaque() &&
-           painter.deviceTransform().type() <= QTransform::TxTranslate &&
+    return solidBackground() && painter.deviceTransform().type() <= QTransform::TxTranslate &&
            painter.device()->devicePixelRatio() == 1.0;
+}
+
+// The text put together from kept glyphs, unless two of them overlap.
+bool ReadoutLabel::composeText(int baseline) {
+    const int left = contentsRect().left();
+    if (cells_.setLook(palette().color(foregroundRole()).rgba(),
+                       palette().color(backgroundRole()).rgba(), height(), baseline) ||
+        composedText_ != text() || composedLeft_ != left) {
+        composedText_ = text();
+        composedLeft_ = left;
+        composed_ = cells_.compose(faces_, placedGlyphs(), composedImage_, composedAt_);
+    }
+    return composed_;
 }
 
 void ReadoutLabel::paintEvent(QPaintEvent*) {
     const int baseline = contentsRect().top() + fontMetrics().ascent();
-    const QColor pen = palette().color(foregroundRole());
     QPainter painter(this);
-    painter.setPen(pen);
-    if (copiesGlyphs(painter)) {
-        const int left = contentsRect().left();
-        if (cells_.setLook(pen.rgba(), palette().color(backgroundRole()).rgba(), height(),
-                           baseline) ||
-            composedText_ != text() || composedLeft_ != left) {
-            composedText_ = text();
-            composedLeft_ = left;
-            composed_ = cells_.compose(faces_, placedGlyphs(), composedImage_, composedAt_);
-        }
-        if (composed_) {
-            painter.drawImage(composedAt_, composedImage_);
-            return;
-        }
+    painter.setPen(palette().color(foregroundRole()));
+    if (copiesGlyphs(painter) && composeText(baseline)) {
+        painter.drawImage(composedAt_, composedImage_);
+        return;
     }
     const QList<InkCells::Glyph> placed = placedGlyphs();
     // One run for each stretch of characters from the same face.
@@ -150,4 +156,45 @@ void ReadoutLabel::changeEvent(QEvent* event) {
         resetFaces();
     }
     QLabel::changeEvent(event);
+}
+
+void ReadoutLabel::setReadout(const QString& text) {
+    if (text == this->text()) {
+        return;
+    }
+    const std::optional<WindowPatch> patch =
+        solidBackground() ? WindowPatch::over(*this, contentsRect()) : std::nullopt;
+    // The patch below shows the new text, so the label's own repaint is held back while the
+    // text is set: the flag is the one the toolkit's update() looks at, and it is cleared at
+    // once rather than through setUpdatesEnabled(), which would repaint the label after all.
+    // The label has no children for the flag to reach.
+    setAttribute(Qt::WA_UpdatesDisabled, bool(patch));
+    setText(text);
+    setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (size() != sizeHint()) {
+        fitToText();
+        update();
+    } else if (patch && !patched(*patch)) {
+        update(contentsRect());
+    }
+}
+
+// The label's contents as a repaint would draw them, put straight onto the window.
+bool ReadoutLabel::patched(const WindowPatch& patch) {
+    if (!composeText(contentsRect().top() + fontMetrics().ascent())) {
+        return false;
+    }
+    QImage pixels(patch.area().size(), QImage::Format_RGB32);
+    pixels.fill(palette().color(backgroundRole()).rgb());
+    const QPoint at = composedAt_ - contentsRect().topLeft();
+    const QRect into = QRect(at, composedImage_.size()) & pixels.rect();
+    const std::size_t rowBytes = std::size_t(into.width()) * sizeof(QRgb);
+    for (int y = into.top(); y <= into.bottom(); ++y) {
+        std::memcpy(pixels.scanLine(y) + into.left() * qsizetype(sizeof(QRgb)),
+                    composedImage_.constScanLine(y - at.y()) +
+                        (into.left() - at.x()) * qsizetype(sizeof(QRgb)),
+                    rowBytes);
+    }
+    patch.write(pixels);
+    return true;
 }

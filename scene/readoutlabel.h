@@ -5,6 +5,7 @@
 #include <QRawFont>
 
 #include "scene/inkcells.h"
+#include "scene/windowpatch.h"
 
 class QPainter;
 
@@ -17,6 +18,12 @@ class ReadoutLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ReadoutLabel(const QString& text, QWidget* parent = nullptr);
+
+    // Shows a new read-out, fitted to its width. A text as wide as the last goes straight
+    // onto the window where that shows what a repaint would.
+    void setReadout(const QString& text);
+    // Fixed to its text's size: a fixed label asks its panel for no new layout on every text.
+    void fitToText() { setFixedSize(sizeHint()); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -37,7 +44,10 @@ private:
     qreal textWidth() const;
     void resetFaces();
     QList<InkCells::Glyph> placedGlyphs() const;
+    bool solidBackground() const;
     bool copiesGlyphs(const QPainter& painter) const;
+    bool composeText(int baseline);
+    bool patched(const WindowPatch& patch);
 
     // The label's own face first, once read, then those found for characters it lacks.
     mutable QList<QRawFont> faces_;

@@ -1,7 +1,9 @@
 #include "scene/shapecontrol.h"
 
 #include "scene/figure.h"
+#include "scene/windowpatch.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -29,6 +31,7 @@ void ShapeControl::setFill(Fill fill, QColor color) {
 void ShapeControl::invalidate() {
     updateOpacity();
     figure_ = QImage();
+    shown_ = QImage();
     update();
 }
 
@@ -38,14 +41,62 @@ void ShapeControl::setFigureVisible(bool visible) {
     }
     figureVisible_ = visible;
     updateOpacity();
-    update();
+    if (!blinkedInPlace()) {
+        update();
+    }
+}
+
+// A small figure shown or hidden where it was last painted, with nothing repainted under it
+// since, goes straight onto the window: on the ground the light blinks once a second and
+// nothing else moves. Shown, it is drawn over what the window holds there; hidden again, the
+// window gets back what it held before.
+bool ShapeControl::blinkedInPlace() {
+    if (width() * height() > kKeptFigurePixels || geometry() != paintedAt_) {
+        return false;
+    }
+    const std::optional<WindowPatch> patch = WindowPatch::over(*this, rect());
+    if (!patch) {
+        return false;
+    }
+    if (!figureVisible_) {
+        if (underPaints_ != paints_) {
+            return false;  // something may have been drawn under it since
+        }
+        patch->write(under_);
+        return true;
+    }
+    const QImage under = patch->read();
+    if (under != under_ || shown_.isNull()) {
+        under_ = under;
+        shown_ = under;
+        QPainter painter(&shown_);
+        drawFigure(painter, rect());
+    }
+    underPaints_ = paints_;
+    patch->write(shown_);
+    return true;
+}
+
+// Whether a paint goes to the window, rather than to a picture of it such as a grab.
+bool ShapeControl::paintsTheWindow() const {
+    const QPaintDevice* target = redirected(nullptr);
+    QBackingStore* store = window()->backingStore();
+    return !target || !store || target == store->paintDevice();
 }
 
 void ShapeControl::paintEvent(QPaintEvent* event) {
+    if (paintsTheWindow()) {
+        ++paints_;
+        paintedAt_ = geometry();
+    }
     if (!figureVisible_ || rect().isEmpty()) {
         return;
     }
     QPainter painter(this);
+    drawFigure(painter, event->region());
+}
+
+void ShapeControl::drawFigure(QPainter& painter, const QRegion& asked) {
     if (solidBox()) {
         painter.fillRect(rect(), QColor(penColor_.rgb()));
         painter.fillRect(rect().adjusted(1, 1, -1, -1), QColor(fillColor_.rgb()));
@@ -64,10 +115,10 @@ void ShapeControl::paintEvent(QPaintEvent* event) {
         painter.drawImage(0, 0, figurePiece(rect()));
         return;
     }
-    for (const QRect& asked : event->region()) {
-        const QRect piece = asked & rect();
-        if (!piece.isEmpty()) {
-            painter.drawImage(piece.topLeft(), figurePiece(piece));
+    for (const QRect& piece : asked) {
+        const QRect inBox = piece & rect();
+        if (!inBox.isEmpty()) {
+            painter.drawImage(inBox.topLeft(), figurePiece(inBox));
         }
     }
 }

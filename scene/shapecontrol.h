@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+class QRegion;
+
 // A plain figure filling its box: the column, the zone and the craft's flame and light.
 class ShapeControl : public QWidget {
     Q_OBJECT
@@ -31,6 +34,9 @@ protected:
 
 private:
     void invalidate();
+    bool blinkedInPlace();
+    bool paintsTheWindow() const;
+    void drawFigure(QPainter& painter, const QRegion& asked);
     QImage figurePiece(const QRect& piece) const;
     void updateOpacity();
     bool solidBox() const;
@@ -49,4 +55,12 @@ private:
     // Transparent wherever the figure leaves the pixels below alone; none while not painted
     // since the last change.
     QImage figure_;
+    // For a blink in place: the count of paints, the box of the last, what the window held
+    // under the figure when it was last shown by a blink, and that with the figure drawn on.
+    // Any paint since that blink may have changed what lies under the figure.
+    quint64 paints_ = 0;
+    QRect paintedAt_;
+    quint64 underPaints_ = ~quint64(0);
+    QImage under_;
+    QImage shown_;
 };

@@ -16,6 +16,7 @@
 #include "scene/imagecontrol.h"
 #include "scene/needlegauge.h"
 #include "scene/paintbox.h"
+#include "scene/readoutlabel.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ TEST(WindowReadout, TheWidestSpeedsFitInThePanelAtTheReadoutsHeight) {
     TForm1 form;
     EXPECT_EQ(form.Label1->font().pixelSize(), 19);
     for (const char* text : {"V: -132.4 m/s", "V: 168.9 m/s", "V: -132,4 m/s", "V: 999.9 m/s"}) {
-        form.Label1->setText(QString::fromLatin1(text));
-        form.Label1->adjustSize();
+        form.Label1->setReadout(QString::fromLatin1(text));
         expectReadoutFits(form);
     }
 }

@@ -17,6 +17,7 @@
 #include "scene/imagecontrol.h"
 #include "scene/needlegauge.h"
 #include "scene/paintbox.h"
+#include "scene/readoutlabel.h"
 #include "scene/shapecontrol.h"
 #include "tests/support/trail.h"
 

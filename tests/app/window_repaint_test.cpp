@@ -14,33 +14,13 @@
 #include "app/form1.h"
 #include "app/gametimer.h"
 #include "scene/readoutlabel.h"
+#include "tests/support/imagediff.h"
 #include "tests/support/stillclock.h"
 
 namespace {
 
 QImage onScreen(TForm1& form) {
     return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Where two pictures of the window differ, for the failure message.
-std::string whereTheyDiffer(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) {
-        return "sizes differ";
-    }
-    QRect box;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                box |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return QStringLiteral("differ in %1,%2 %3x%4")
-        .arg(box.x())
-        .arg(box.y())
-        .arg(box.width())
-        .arg(box.height())
-        .toStdString();
 }
 
 QImage drawnAfresh(TForm1& form) {

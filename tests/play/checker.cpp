@@ -18,6 +18,7 @@
 #include "scene/imagecontrol.h"
 #include "scene/needlegauge.h"
 #include "scene/paintbox.h"
+#include "scene/readoutlabel.h"
 #include "scene/scenesign.h"
 #include "scene/shapecontrol.h"
 #include "tests/support/reports.h"

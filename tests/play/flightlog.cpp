@@ -16,6 +16,7 @@
 #include "app/regional.h"
 #include "scene/imagecontrol.h"
 #include "scene/needlegauge.h"
+#include "scene/readoutlabel.h"
 #include "scene/shapecontrol.h"
 #include "tools/replay/json.h"
 

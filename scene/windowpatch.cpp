@@ -1,0 +1,118 @@
+#include "scene/windowpatch.h"
+
+#include "scene/imagecontrol.h"
+
+#include <QBackingStore>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstring>
+
+namespace {
+
+// The platforms whose backing store is one image kept between paints and sent to the screen
+// as it is: X11, and the offscreen one the tests paint on.
+bool keepsItsImage() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform == QLatin1String("offscreen");
+}
+
+bool plainPixels(const QImage& image) {
+    switch (image.format()) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+            return image.devicePixelRatio() == 1.0;
+        default:
+            return false;
+    }
+}
+
+// Whether a widget stacked above draws over `area`, in its parent's coordinates. A picture
+// draws nothing where it is see-through, as the craft's ascent stage is before a take-off.
+bool drawsOver(const QWidget& above, const QRect& area) {
+    const auto* picture = qobject_cast<const ImageControl*>(&above);
+    return !picture || picture->showsAnyIn(area.translated(-above.pos()));
+}
+
+// Whether all of `area` (in the widget's coordinates) shows in the window: inside every
+// parent, with no sibling stacked above the widget, or above one of its parents, drawn over
+// it. A later child of a parent is painted over the earlier ones.
+bool showsWhole(const QWidget& widget, QRect area) {
+    const QWidget* level = &widget;
+    while (!level->isWindow()) {
+        const QWidget* parent = level->parentWidget();
+        area.translate(level->pos());
+        if (!parent->rect().contains(area)) {
+            return false;
+        }
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(level) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            if (above && !above->isWindow() && above->isVisible() &&
+                above->geometry().intersects(area) && drawsOver(*above, area)) {
+                return false;
+            }
+        }
+        level = parent;
+    }
+    return true;
+}
+
+// A graphics effect or a window embedded in a scene draws the widget somewhere other than
+// where its backing store says.
+bool drawnAsLaidOut(const QWidget& widget) {
+    for (const QWidget* w = &widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (w->graphicsEffect() || !w->updatesEnabled()) {
+            return false;
+        }
+    }
+    return !widget.window()->graphicsProxyWidget();
+}
+
+}  // namespace
+
+std::optional<WindowPatch> WindowPatch::over(const QWidget& widget, const QRect& area) {
+    if (area.isEmpty() || !widget.isVisible() || !keepsItsImage()) {
+        return std::nullopt;
+    }
+    const QWidget* top = widget.window();
+    QWindow* window = top->windowHandle();
+    QBackingStore* store = top->backingStore();
+    // A native child has a surface of its own.
+    if (!window || !window->isExposed() || !store || widget.nativeParentWidget() != top ||
+        window->devicePixelRatio() != 1.0) {
+        return std::nullopt;
+    }
+    QPaintDevice* device = store->paintDevice();
+    if (!device || device->devType() != QInternal::Image ||
+        !plainPixels(*static_cast<QImage*>(device))) {
+        return std::nullopt;
+    }
+    const QRect inStore(widget.mapTo(top, area.topLeft()), area.size());
+    if (!static_cast<QImage*>(device)->rect().contains(inStore) || !drawnAsLaidOut(widget) ||
+        !showsWhole(widget, area)) {
+        return std::nullopt;
+    }
+    return WindowPatch(store, window, inStore);
+}
+
+QImage WindowPatch::read() const {
+    return static_cast<const QImage*>(store_->paintDevice())->copy(area_);
+}
+
+void WindowPatch::write(const QImage& pixels) const {
+    const QRegion region(area_);
+    store_->beginPaint(region);
+    auto* image = static_cast<QImage*>(store_->paintDevice());
+    const QImage source =
+        pixels.format() == image->format() ? pixels : pixels.convertToFormat(image->format());
+    const std::size_t rowBytes = std::size_t(area_.width()) * sizeof(QRgb);
+    for (int y = 0; y < area_.height(); ++y) {
+        std::memcpy(image->scanLine(area_.top() + y) + area_.left() * qsizetype(sizeof(QRgb)),
+                    source.constScanLine(y), rowBytes);
+    }
+    store_->endPaint();
+    store_->flush(region, window_);
+}

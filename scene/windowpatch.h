@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <optional>
+
+class QBackingStore;
+class QWidget;
+class QWindow;
+
+// A few of a widget's pixels put straight into its window's backing store and sent to the
+// screen, without the toolkit's repaint of the window. The read-out and the light change many
+// times a second with nothing around them changing; after a sleep, the toolkit's repaint of
+// so small a piece costs hundreds of microseconds, most of them spent bringing its code and
+// data back into the caches.
+//
+// A patch is offered only where it shows exactly what a repaint would: nothing is drawn over
+// the piece by another widget, the window shows its pixels one to one, and the backing store
+// is a plain image on a platform that keeps it between paints.
+class WindowPatch {
+public:
+    // Where `area`, in the widget's own coordinates, lies in its window's backing store, or
+    // nothing when the piece may not be patched.
+    static std::optional<WindowPatch> over(const QWidget& widget, const QRect& area);
+
+    // The pixels there now, as last painted or patched.
+    QImage read() const;
+    // Puts `pixels`, the size of the piece, there and on the screen.
+    void write(const QImage& pixels) const;
+
+    QRect area() const { return area_; }
+
+private:
+    WindowPatch(QBackingStore* store, QWindow* window, const QRect& area)
+        : store_(store), window_(window), area_(area) {}
+
+    QBackingStore* store_;
+    QWindow* window_;
+    QRect area_;  // in the backing store
+};
