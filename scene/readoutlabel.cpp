@@ -82,6 +82,7 @@ QSize ReadoutLabel::sizeHint() const {
 
 QList<InkCells::Glyph> ReadoutLabel::placedGlyphs() const {
     QList<InkCells::Glyph> placed;
+    placed.reserve(text().size());
     qreal x = contentsRect().left();
     for (QChar c : text()) {
         const Glyph& g = glyph(c);

@@ -106,8 +106,11 @@ void WindowPatch::write(const QImage& pixels) const {
     const QRegion region(area_);
     store_->beginPaint(region);
     auto* image = static_cast<QImage*>(store_->paintDevice());
-    const QImage source =
-        pixels.format() == image->format() ? pixels : pixels.convertToFormat(image->format());
+    // RGB32 keeps its pixels as 0xffRRGGBB, which read the same in each 32-bit format a patch
+    // is offered for: no conversion, which would cost more than the rest of the patch.
+    const bool sameBits =
+        pixels.format() == image->format() || pixels.format() == QImage::Format_RGB32;
+    const QImage source = sameBits ? pixels : pixels.convertToFormat(image->format());
     const std::size_t rowBytes = std::size_t(area_.width()) * sizeof(QRgb);
     for (int y = 0; y < area_.height(); ++y) {
         std::memcpy(image->scanLine(area_.top() + y) + area_.left() * qsizetype(sizeof(QRgb)),
