@@ -9,16 +9,32 @@
 
 namespace {
 
-// The smallest rectangle holding every pixel that is not the background.
-QRect inkedArea(const QImage& canvas, QRgb back) {
+// The glyph drawn alone at a fraction of a pixel, on a plain background.
+QImage drawnOn(QRgb back, QRgb pen, QSize size, const QRawFont& face, quint32 index,
+               QPointF origin) {
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(back);
+    QPainter painter(&canvas);
+    painter.setPen(QColor::fromRgba(pen));
+    QGlyphRun run;
+    run.setRawFont(face);
+    run.setGlyphIndexes({index});
+    run.setPositions({origin});
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    return canvas;
+}
+
+// The smallest rectangle holding every pixel the glyph touched.
+QRect touchedArea(const QImage& canvas, QRgb back, const QImage& second, QRgb secondBack) {
     int left = canvas.width();
     int right = -1;
     int top = canvas.height();
     int bottom = -1;
     for (int y = 0; y < canvas.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        const auto* other = reinterpret_cast<const QRgb*>(second.constScanLine(y));
         for (int x = 0; x < canvas.width(); ++x) {
-            if (line[x] != back) {
+            if (line[x] != back || other[x] != secondBack) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -56,31 +72,81 @@ const InkCells::Cell& InkCells::cell(const QRawFont& face, const Key& key) {
     const int pad = 3;
     const int left = static_cast<int>(std::floor(bounds.left())) - pad;
     const int width = static_cast<int>(std::ceil(bounds.right())) + pad - left + 1;
-    QImage canvas(std::max(width, 1), std::max(height_, 1), QImage::Format_RGB32);
-    canvas.fill(back_);
-    QPainter painter(&canvas);
-    painter.setPen(QColor::fromRgba(pen_));
-    QGlyphRun run;
-    run.setRawFont(face);
-    run.setGlyphIndexes({key.index});
-    run.setPositions({QPointF(-left + key.fraction, baseline_)});
-    painter.drawGlyphRun(QPointF(0, 0), run);
-    painter.end();
+    const QSize size(std::max(width, 1), std::max(height_, 1));
+    const QPointF origin(-left + key.fraction, baseline_);
+    const QImage canvas = drawnOn(back_, pen_, size, face, key.index, origin);
+    // A pixel the glyph touches so faintly that it keeps the background's colour still takes
+    // a blend where another glyph lies; drawn on a second background far from the first, it
+    // shows.
+    const QRgb secondBack = back_ ^ 0x00ffffffu;
+    const QImage second = drawnOn(secondBack, pen_, size, face, key.index, origin);
     Cell made;
-    const QRect ink = inkedArea(canvas, back_);
+    const QRect ink = touchedArea(canvas, back_, second, secondBack);
     if (!ink.isEmpty()) {
         made.ink = canvas.copy(ink);
         made.offset = ink.topLeft() + QPoint(left, 0);
+        made.touched.resize(qsizetype(ink.width()) * ink.height());
+        char* mark = made.touched.data();
+        for (int y = ink.top(); y <= ink.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+            const auto* other = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+            for (int x = ink.left(); x <= ink.right(); ++x) {
+                *mark++ = line[x] != back_ || other[x] != secondBack;
+            }
+        }
     }
     return *cells_.insert(key, made);
 }
 
+namespace {
+
+struct Placed {
+    QImage ink;
+    QByteArray touched;
+    QRect area;
+    bool shared = false;  // its box meets another's: copied pixel by pixel
+};
+
+bool touchesAt(const Placed& p, QPoint at) {
+    const QPoint in = at - p.area.topLeft();
+    return p.touched[qsizetype(in.y()) * p.area.width() + in.x()] != 0;
+}
+
+// Whether two glyphs whose boxes meet touch a pixel in common.
+bool touchInCommon(const Placed& a, const Placed& b) {
+    const QRect common = a.area & b.area;
+    for (int y = common.top(); y <= common.bottom(); ++y) {
+        for (int x = common.left(); x <= common.right(); ++x) {
+            if (touchesAt(a, {x, y}) && touchesAt(b, {x, y})) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void copyInto(QImage& out, QPoint at, const Placed& p) {
+    const QPoint to = p.area.topLeft() - at;
+    for (int y = 0; y < p.area.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(to.y() + y)) + to.x();
+        const auto* from = reinterpret_cast<const QRgb*>(p.ink.constScanLine(y));
+        if (!p.shared) {
+            std::memcpy(row, from, sizeof(QRgb) * static_cast<std::size_t>(p.area.width()));
+            continue;
+        }
+        const char* mark = p.touched.constData() + qsizetype(y) * p.area.width();
+        for (int x = 0; x < p.area.width(); ++x) {
+            if (mark[x]) {
+                row[x] = from[x];
+            }
+        }
+    }
+}
+
+}  // namespace
+
 bool InkCells::compose(const QList<QRawFont>& faces, const QList<Glyph>& glyphs, QImage& out,
                        QPoint& at) {
-    struct Placed {
-        QImage ink;
-        QRect area;
-    };
     QList<Placed> placed;
     placed.reserve(glyphs.size());
     QRect whole;
@@ -92,31 +158,26 @@ bool InkCells::compose(const QList<QRawFont>& faces, const QList<Glyph>& glyphs,
         if (c.ink.isNull()) {
             continue;
         }
-        const QRect area(c.offset + QPoint(static_cast<int>(column), 0), c.ink.size());
-        for (const Placed& p : placed) {
-            if (p.area.intersects(area)) {
-                return false;
+        Placed next{c.ink, c.touched,
+                    QRect(c.offset + QPoint(static_cast<int>(column), 0), c.ink.size())};
+        for (Placed& p : placed) {
+            if (p.area.intersects(next.area)) {
+                if (touchInCommon(p, next)) {
+                    return false;
+                }
+                p.shared = next.shared = true;
             }
         }
-        placed.append({c.ink, area});
-        whole |= area;
+        whole |= next.area;
+        placed.append(std::move(next));
     }
     if (out.size() != whole.size() || out.format() != QImage::Format_RGB32) {
         out = QImage(whole.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     }
     out.fill(back_);
     at = whole.topLeft();
-    uchar* const bits = out.bits();
-    const qsizetype stride = out.bytesPerLine();
     for (const Placed& p : placed) {
-        const QPoint to = p.area.topLeft() - at;
-        const uchar* from = p.ink.constBits();
-        const qsizetype fromStride = p.ink.bytesPerLine();
-        const std::size_t rowBytes = sizeof(QRgb) * static_cast<std::size_t>(p.area.width());
-        uchar* row = bits + to.y() * stride + to.x() * qsizetype(sizeof(QRgb));
-        for (int y = 0; y < p.area.height(); ++y, row += stride, from += fromStride) {
-            std::memcpy(row, from, rowBytes);
-        }
+        copyInto(out, at, p);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -28,8 +29,8 @@ public:
     void clear() { cells_.clear(); }
 
     // The glyphs on the background, cut to where their inks lie: the image's top-left corner
-    // is at `at`. False, with the image untouched, when two inks overlap: the toolkit blends
-    // the second over the first, which a copy cannot show.
+    // is at `at`. False, with the image untouched, when two glyphs touch the same pixel: the
+    // toolkit blends the second over the first, which a copy cannot show.
     bool compose(const QList<QRawFont>& faces, const QList<Glyph>& glyphs, QImage& out, QPoint& at);
 
 private:
@@ -47,6 +48,9 @@ private:
     struct Cell {
         QImage ink;     // null when the glyph leaves every pixel as it was
         QPoint offset;  // of the ink's top-left corner from the origin's column, at row 0
+        // One byte a pixel of the ink, row by row: whether the glyph touches it at all.
+        // Antialiased neighbours often share a column, but seldom a pixel.
+        QByteArray touched;
     };
 
     const Cell& cell(const QRawFont& face, const Key& key);

@@ -1,5 +1,7 @@
 #include "scene/readoutlabel.h"
 
+#include "scene/inkcells.h"
+
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -139,6 +141,7 @@ TEST(ReadoutLabel, ShowsTheGlyphsTheToolkitDrawsAtTheirAdvances) {
     const std::vector<Case> cases = {
         {"DejaVu Sans", 19, false, {"V: 0,0 m/s", "V: 5,1 m/s", "V: -169,1 m/s", "V: 5,1 m/s"}},
         {"Liberation Sans", 19, false, {"V: 12.3 m/s", "V: -0.7 m/s", "V: 12.3 m/s"}},
+        {"Liberation Sans Narrow", 19, false, {"V: 5.0 m/s", "V: 44.4 m/s", "V: 5.0 m/s"}},
         {"DejaVu Serif", 23, false, {"V: 987654321.0 m/s", "V: 1234567890.9 m/s"}},
         {"Liberation Serif", 31, true, {"V: ffj m/s", "fff", "V: 1 m/s"}},
     };
@@ -170,6 +173,37 @@ TEST(ReadoutLabel, ShowsTheGlyphsTheToolkitDrawsAtTheirAdvances) {
             << c.family << " " << c.pixels << ": " << label.text().toStdString() << ", moved";
     }
     EXPECT_TRUE(overlapped) << "no text has glyphs whose inks overlap";
+}
+
+// In the game's face, neighbouring glyphs of many speeds share a column of faint pixels but
+// touch no pixel in common: those are still put together from kept glyphs, exactly.
+TEST(InkCells, PutsTogetherGlyphsWhoseBoxesMeetButWhosePixelsDoNot) {
+    QFont font(QStringLiteral("Liberation Sans Narrow"));
+    font.setPixelSize(19);
+    const QRawFont face = QRawFont::fromFont(font);
+    const QRgb back = qRgb(239, 239, 239);
+    const int ascent = QFontMetrics(font).ascent();
+    const int height = QFontMetrics(font).height();
+    for (const char* text : {"V: 5.0 m/s", "V: 7.9 m/s", "V: 9.4 m/s"}) {
+        const QString t = QLatin1String(text);
+        const QSize size(QFontMetrics(font).horizontalAdvance(t) + 4, height);
+        ASSERT_TRUE(inksOverlap(font, t, size)) << text << ": no two glyph boxes meet";
+        const QList<quint32> indexes = face.glyphIndexesForString(t);
+        const QList<QPointF> advances = face.advancesForGlyphIndexes(indexes);
+        QList<InkCells::Glyph> glyphs;
+        qreal x = 0;
+        for (int i = 0; i < indexes.size(); ++i) {
+            glyphs.append({0, indexes[i], x});
+            x += advances[i].x();
+        }
+        InkCells cells;
+        cells.setLook(qRgb(0, 0, 0), back, height, ascent);
+        QImage composed;
+        QPoint at;
+        ASSERT_TRUE(cells.compose({face}, glyphs, composed, at)) << text;
+        const QImage drawn = glyphsAtTheirAdvances(font, t, size);
+        EXPECT_TRUE(composed == drawn.copy(QRect(at, composed.size()))) << text;
+    }
 }
 
 // A character the label's face lacks comes from the face the toolkit falls back to, as in
