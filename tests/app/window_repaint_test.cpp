@@ -14,6 +14,7 @@
 #include "app/form1.h"
 #include "app/gametimer.h"
 #include "scene/readoutlabel.h"
+#include "scene/shapecontrol.h"
 #include "tests/support/imagediff.h"
 #include "tests/support/stillclock.h"
 
@@ -22,6 +23,24 @@ namespace {
 QImage onScreen(TForm1& form) {
     return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
+
+// The paints a widget gets while something runs, and not those of a grab taken after it.
+struct PaintsOf : QObject {
+    explicit PaintsOf(QWidget* widget) { widget->installEventFilter(this); }
+    template <typename Run>
+    void during(Run run) {
+        counting = true;
+        run();
+        QApplication::processEvents();
+        counting = false;
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += counting && event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+    bool counting = false;
+};
 
 QImage drawnAfresh(TForm1& form) {
     return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -93,15 +112,22 @@ TEST(WindowRepaint, TheScreenAfterEveryTickIsTheWindowDrawnAfresh) {
                 << "braked descent, tick " << ticks << ": " << whereTheyDiffer(shown, whole);
         }
     }
-    // The light blinks and the cloud goes on the ground.
+    // The light blinks and the cloud goes on the ground. Once the light has been painted where
+    // it stands, it blinks straight onto the window, with no repaint of it or under it.
+    PaintsOf light(form.lux);
     for (int i = 0; i < 4; ++i) {
-        form.Timer2->deliverTick();
-        QApplication::processEvents();
+        light.during([&] { form.Timer2->deliverTick(); });
         ASSERT_EQ(onScreen(form), drawnAfresh(form)) << "blink " << i;
     }
     form.Timer3->deliverTick();
     QApplication::processEvents();
     EXPECT_EQ(onScreen(form), drawnAfresh(form)) << "the cloud gone";
+    const int paintsBefore = light.paints;
+    for (int i = 0; i < 4; ++i) {
+        light.during([&] { form.Timer2->deliverTick(); });
+        ASSERT_EQ(onScreen(form), drawnAfresh(form)) << "blink " << i << " after the cloud";
+    }
+    EXPECT_LE(light.paints - paintsBefore, 1) << "the light blinks in place on the ground";
 }
 
 }  // namespace
