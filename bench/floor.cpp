@@ -3,18 +3,24 @@
 // of the game's size, 64 ticks a second on the monotonic clock, a few small rectangles that
 // move, and a one-line label whose text changes on every tick. It runs with Qt's defaults.
 //
-//   jox-floor [--no-repaint | --blink]
+//   jox-floor [--no-repaint | --blink | --patch]
 //
 // With --no-repaint the ticks come at the same pace and change nothing: what the event loop
 // and the timer alone cost. With --blink there are no ticks: the block stands still and its
 // light goes on and off once a second, the least a window blinking like the landed craft does.
+// With --patch every tick changes four by four pixels and nothing else, written straight into
+// the window's backing store and sent to the X server, with no repaint: the least a tick that
+// shows anything at all can cost.
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -56,11 +62,11 @@ private:
     bool lit_ = true;
 };
 
-enum class Mode { Fly, TicksAlone, Blink };
+enum class Mode { Fly, TicksAlone, Blink, Patch };
 
 class Floor : public QWidget {
 public:
-    explicit Floor(Mode mode) : repaint_(mode == Mode::Fly) {
+    explicit Floor(Mode mode) : repaint_(mode == Mode::Fly), patch_(mode == Mode::Patch) {
         setWindowTitle(QStringLiteral("floor"));
         setFixedSize(687, 467);
         scene_ = new Scene(this);
@@ -99,6 +105,9 @@ private:
 
     void tick() {
         ++ticks_;
+        if (patch_) {
+            patch();
+        }
         if (!repaint_) {
             return;
         }
@@ -108,7 +117,31 @@ private:
         readout_->adjustSize();
     }
 
+    // A square of the scene in a new colour, without a paint event: four rows of four pixels
+    // into the backing store's image, then that square flushed to the screen.
+    void patch() {
+        QBackingStore* store = backingStore();
+        // Nothing to write into before the window is first shown on the screen.
+        if (!store || !windowHandle() || !windowHandle()->isExposed() || !store->paintDevice()) {
+            return;
+        }
+        const QRect square = QRect(48, 20, 4, 4).translated(scene_->pos());
+        const QRegion region(square);
+        store->beginPaint(region);
+        if (store->paintDevice()->devType() == QInternal::Image) {
+            auto* image = static_cast<QImage*>(store->paintDevice());
+            const QRgb colour = ticks_ % 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 0);
+            for (int y = square.top(); y <= square.bottom(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image->scanLine(y));
+                std::fill(line + square.left(), line + square.right() + 1, colour);
+            }
+        }
+        store->endPaint();
+        store->flush(region, windowHandle());
+    }
+
     bool repaint_;
+    bool patch_;
     Scene* scene_ = nullptr;
     QLabel* readout_ = nullptr;
     QElapsedTimer clock_;
@@ -128,8 +161,10 @@ int main(int argc, char** argv) {
         mode = Mode::TicksAlone;
     } else if (args == QStringList{QStringLiteral("--blink")}) {
         mode = Mode::Blink;
+    } else if (args == QStringList{QStringLiteral("--patch")}) {
+        mode = Mode::Patch;
     } else if (!args.isEmpty()) {
-        std::fprintf(stderr, "usage: jox-floor [--no-repaint | --blink]\n");
+        std::fprintf(stderr, "usage: jox-floor [--no-repaint | --blink | --patch]\n");
         return 2;
     }
     Floor window(mode);
