@@ -14,8 +14,13 @@ namespace {
 // The platforms whose backing store is one image kept between paints and sent to the screen
 // as it is: X11, and the offscreen one the tests paint on.
 bool keepsItsImage() {
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform == QLatin1String("offscreen");
+    // The platform is chosen once for the program's life; asked once a second on the ground,
+    // its name is a string copied and compared in code long gone from the caches.
+    static const bool keeps = [] {
+        const QString platform = QGuiApplication::platformName();
+        return platform == QLatin1String("xcb") || platform == QLatin1String("offscreen");
+    }();
+    return keeps;
 }
 
 bool plainPixels(const QImage& image) {
@@ -49,9 +54,14 @@ bool showsWhole(const QWidget& widget, QRect area) {
         }
         const QObjectList& siblings = parent->children();
         for (qsizetype i = siblings.indexOf(level) + 1; i < siblings.size(); ++i) {
-            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
-            if (above && !above->isWindow() && above->isVisible() &&
-                above->geometry().intersects(area) && drawsOver(*above, area)) {
+            // The object's own flag rather than a cast through its class's meta-object: most
+            // siblings are of classes whose meta-objects nothing else touches on a blink.
+            if (!siblings[i]->isWidgetType()) {
+                continue;
+            }
+            const auto* above = static_cast<const QWidget*>(siblings[i]);
+            if (!above->isWindow() && above->isVisible() && above->geometry().intersects(area) &&
+                drawsOver(*above, area)) {
                 return false;
             }
         }
