@@ -16,19 +16,10 @@
 #include "scene/pictures.h"
 #include "scene/readoutlabel.h"
 #include "scene/shapecontrol.h"
+#include "scene/stackpatch.h"
+#include "scene/windowpatch.h"
 
 namespace {
-
-void moveTop(QWidget* widget, int top) {
-    if (widget->y() != top) {
-        widget->move(widget->x(), top);
-    }
-}
-
-void place(QWidget* widget, int top, bool visible) {
-    moveTop(widget, top);
-    widget->setVisible(visible);
-}
 
 void runIf(GameTimer* timer, bool running) {
     if (running) {
@@ -43,26 +34,31 @@ void runIf(GameTimer* timer, bool running) {
 void TForm1::mirror(const flight::Events& step) {
     using namespace flight;
     const Board& b = flight_.board();
+    const WindowPatch::Batch oneWrite;
 
     mirrorPictures(step);
+    // The craft moves a pixel on most ticks, with its flame and light, and is put straight
+    // onto the window over the Moon it uncovers.
+    StackedMoves craft(*this);
     if (step.wrote(kJox)) {
-        place(jox, b.joxTop, b.joxVisible);
+        craft.place(jox, b.joxTop, b.joxVisible);
     }
     if (step.wrote(kModule)) {
-        place(module, b.moduleTop, b.moduleVisible);
+        craft.place(module, b.moduleTop, b.moduleVisible);
     }
     if (step.wrote(kBase)) {
         base->setVisible(b.baseVisible);
     }
     if (step.wrote(kFlam1)) {
-        place(flam1, b.flam1Top, b.flam1Visible);
+        craft.place(flam1, b.flam1Top, b.flam1Visible);
     }
     if (step.wrote(kLux)) {
         // The light blinks in its own paint: showing a widget makes Qt ask the X server where
         // the pointer is, and wait for the answer, once a second.
-        moveTop(lux, b.luxTop);
+        craft.moveTop(lux, b.luxTop);
         lux->setFigureVisible(b.luxVisible);
     }
+    craft.show();
     if (step.wrote(kNuage)) {
         nuagepic->setVisible(b.nuageVisible);
         // Timer3's tick only hides the cloud: while it is hidden, the timer keeps its phase

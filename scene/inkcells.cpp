@@ -1,5 +1,7 @@
 #include "scene/inkcells.h"
 
+#include "scene/pixelrows.h"
+
 #include <QGlyphRun>
 #include <QPainter>
 
@@ -127,9 +129,11 @@ bool touchInCommon(const Placed& a, const Placed& b) {
 
 void copyInto(QImage& out, QPoint at, const Placed& p) {
     const QPoint to = p.area.topLeft() - at;
+    const PixelRows into(out);
+    const PixelRows<const QImage> ink(p.ink);
     for (int y = 0; y < p.area.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(to.y() + y)) + to.x();
-        const auto* from = reinterpret_cast<const QRgb*>(p.ink.constScanLine(y));
+        QRgb* row = into[to.y() + y] + to.x();
+        const QRgb* from = ink[y];
         if (!p.shared) {
             std::memcpy(row, from, sizeof(QRgb) * static_cast<std::size_t>(p.area.width()));
             continue;

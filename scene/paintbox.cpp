@@ -112,6 +112,16 @@ QImage PaintBox::trail() const {
     return whole;
 }
 
+bool PaintBox::drawOver(QImage& canvas, QPoint at, const QRect& area) {
+    if (!source_ || !source_(canvas, at, area)) {
+        return false;
+    }
+    const QRect dots = QRect(QPoint(stripLeft_, 0), trail_.size()) & area;
+    return trail_.isNull() || dots.isEmpty() ||
+           drawOpaqueOver(canvas, at + dots.topLeft() - area.topLeft(), trail_,
+                          dots.translated(-stripLeft_, 0));
+}
+
 void PaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (handler_) {

@@ -1,5 +1,7 @@
 #include "scene/readoutlabel.h"
 
+#include "scene/pixelrows.h"
+
 #include <QEvent>
 #include <QGlyphRun>
 #include <QPainter>
@@ -190,11 +192,10 @@ bool ReadoutLabel::patched(const WindowPatch& patch) {
     const QPoint at = composedAt_ - contentsRect().topLeft();
     const QRect into = QRect(at, composedImage_.size()) & pixels.rect();
     const std::size_t rowBytes = std::size_t(into.width()) * sizeof(QRgb);
+    const PixelRows rows(pixels);
+    const PixelRows<const QImage> text(composedImage_);
     for (int y = into.top(); y <= into.bottom(); ++y) {
-        std::memcpy(pixels.scanLine(y) + into.left() * qsizetype(sizeof(QRgb)),
-                    composedImage_.constScanLine(y - at.y()) +
-                        (into.left() - at.x()) * qsizetype(sizeof(QRgb)),
-                    rowBytes);
+        std::memcpy(rows[y] + into.left(), text[y - at.y()] + (into.left() - at.x()), rowBytes);
     }
     patch.write(pixels);
     return true;

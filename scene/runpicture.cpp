@@ -1,5 +1,7 @@
 #include "scene/runpicture.h"
 
+#include "scene/pixelrows.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -65,16 +67,18 @@ RunPicture::RunPicture(const QImage& picture) : size_(picture.size()) {
     indexes_.shrink_to_fit();
 }
 
-// The strip's pixels, from the picture's pixel `from` on. An index beyond the palette reads
-// as opaque black, as Qt's own conversion makes it.
-void RunPicture::fill(QImage& strip, QPoint from) const {
-    const int last = from.x() + strip.width();
-    for (int row = 0; row < strip.height(); ++row) {
-        const auto first = ends_.begin() + rowStart_[static_cast<std::size_t>(from.y() + row)];
-        const auto end = ends_.begin() + rowStart_[static_cast<std::size_t>(from.y() + row) + 1];
-        auto run = std::upper_bound(first, end, static_cast<std::uint16_t>(from.x()));
-        auto* out = reinterpret_cast<QRgb*>(strip.scanLine(row));
-        for (int x = from.x(); x < last; ++run) {
+// The picture's pixels in `area`, put at `at`. An index beyond the palette reads as opaque
+// black, as Qt's own conversion makes it.
+void RunPicture::fill(QImage& target, QPoint at, const QRect& area) const {
+    const int last = area.left() + area.width();
+    const PixelRows rows(target);
+    for (int row = 0; row < area.height(); ++row) {
+        const std::size_t y = static_cast<std::size_t>(area.top() + row);
+        const auto first = ends_.begin() + rowStart_[y];
+        const auto end = ends_.begin() + rowStart_[y + 1];
+        auto run = std::upper_bound(first, end, static_cast<std::uint16_t>(area.left()));
+        QRgb* out = rows[at.y() + row] + at.x();
+        for (int x = area.left(); x < last; ++run) {
             const std::uint8_t index = indexes_[static_cast<std::size_t>(run - ends_.begin())];
             const QRgb colour = index < colours_.size() ? colours_[index] : qRgb(0, 0, 0);
             const int stop = std::min<int>(*run, last);
@@ -82,6 +86,15 @@ void RunPicture::fill(QImage& strip, QPoint from) const {
             x = stop;
         }
     }
+}
+
+bool RunPicture::fillPiece(QImage& target, QPoint at, const QRect& area) const {
+    if (!keptAsRuns() || !rect().contains(area) || target.depth() != 32 ||
+        !target.rect().contains(QRect(at, area.size()))) {
+        return false;
+    }
+    fill(target, at, area);
+    return true;
 }
 
 void RunPicture::draw(QPainter& painter, QPoint at, const QRegion& area) const {
@@ -104,7 +117,7 @@ void RunPicture::draw(QPainter& painter, QPoint at, const QRegion& area) const {
             if (strip.isNull()) {
                 return;
             }
-            fill(strip, QPoint(piece.left(), top) - at);
+            fill(strip, QPoint(0, 0), QRect(QPoint(piece.left(), top) - at, strip.size()));
             painter.drawImage(QPoint(piece.left(), top), strip);
         }
     }

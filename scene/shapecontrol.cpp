@@ -1,5 +1,7 @@
 #include "scene/shapecontrol.h"
 
+#include "scene/pixelrows.h"
+
 #include "scene/figure.h"
 #include "scene/windowpatch.h"
 
@@ -8,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 ShapeControl::ShapeControl(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     setFocusPolicy(Qt::NoFocus);
@@ -103,10 +106,7 @@ void ShapeControl::drawFigure(QPainter& painter, const QRegion& asked) {
         return;
     }
     if (width() * height() <= kKeptFigurePixels) {
-        if (figure_.size() != size()) {
-            figure_ = figurePiece(rect());
-        }
-        painter.drawImage(0, 0, figure_);
+        painter.drawImage(0, 0, keptFigure());
         return;
     }
     figure_ = QImage();  // in case the figure has grown past keeping
@@ -121,6 +121,53 @@ void ShapeControl::drawFigure(QPainter& painter, const QRegion& asked) {
             painter.drawImage(inBox.topLeft(), figurePiece(inBox));
         }
     }
+}
+
+const QImage& ShapeControl::keptFigure() {
+    if (figure_.size() != size()) {
+        figure_ = figurePiece(rect());
+    }
+    return figure_;
+}
+
+// Drawn over the window's pixels as a paint of the window would, and counted as one. A small
+// figure drawn whole also keeps what it was drawn over, so that it blinks in place next.
+bool ShapeControl::drawOver(QImage& canvas, QPoint at, const QRect& area) {
+    const bool whole = area == rect();
+    const bool kept = whole && width() * height() <= kKeptFigurePixels;
+    const QRect onCanvas(at, area.size());
+    QImage under = kept ? canvas.copy(onCanvas) : QImage();
+    if (figureVisible_ && !rect().isEmpty() && !drawFigureOver(canvas, at, area)) {
+        return false;
+    }
+    ++paints_;
+    paintedAt_ = whole ? geometry() : QRect();
+    if (kept) {
+        under_ = std::move(under);
+        shown_ = figureVisible_ ? canvas.copy(onCanvas) : QImage();
+        underPaints_ = paints_;
+    }
+    return true;
+}
+
+bool ShapeControl::drawFigureOver(QImage& canvas, QPoint at, const QRect& area) {
+    if (solidBox()) {
+        const QRect inner = rect().adjusted(1, 1, -1, -1);
+        const PixelRows rows(canvas);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            QRgb* out = rows[at.y() + y - area.top()];
+            for (int x = area.left(); x <= area.right(); ++x) {
+                out[at.x() + x - area.left()] =
+                    inner.contains(x, y) ? fillColor_.rgb() : penColor_.rgb();
+            }
+        }
+        return true;
+    }
+    if (width() * height() <= kKeptFigurePixels) {
+        return drawOpaqueOver(canvas, at, keptFigure(), area);
+    }
+    const QImage piece = figurePiece(area);
+    return !piece.isNull() && drawOpaqueOver(canvas, at, piece, piece.rect());
 }
 
 bool ShapeControl::solidBox() const {

@@ -4,11 +4,13 @@
 #include <QImage>
 #include <QWidget>
 
+#include "scene/stackpatch.h"
+
 class QPainter;
 class QRegion;
 
 // A plain figure filling its box: the column, the zone and the craft's flame and light.
-class ShapeControl : public QWidget {
+class ShapeControl : public QWidget, public PatchLayer {
     Q_OBJECT
 
 public:
@@ -29,6 +31,8 @@ public:
     void setFigureVisible(bool visible);
     bool figureVisible() const { return figureVisible_; }
 
+    bool drawOver(QImage& canvas, QPoint at, const QRect& area) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -37,6 +41,8 @@ private:
     bool blinkedInPlace();
     bool paintsTheWindow() const;
     void drawFigure(QPainter& painter, const QRegion& asked);
+    bool drawFigureOver(QImage& canvas, QPoint at, const QRect& area);
+    const QImage& keptFigure();
     QImage figurePiece(const QRect& piece) const;
     void updateOpacity();
     bool solidBox() const;

@@ -1,9 +1,12 @@
 #include "scene/windowpatch.h"
 
 #include "scene/imagecontrol.h"
+#include "scene/pixelrows.h"
 
 #include <QBackingStore>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <QWindow>
 
@@ -81,7 +84,41 @@ bool drawnAsLaidOut(const QWidget& widget) {
     return !widget.window()->graphicsProxyWidget();
 }
 
+// What the open batches have put into a backing store and not yet sent to the screen. Patches
+// are written on the GUI thread only.
+struct Unsent {
+    int batches = 0;
+    QBackingStore* store = nullptr;
+    QPointer<QWindow> window;
+    QRegion region;
+
+    void send() {
+        if (store && window && !region.isEmpty()) {
+            store->flush(region, window);
+        }
+        store = nullptr;
+        window = nullptr;
+        region = QRegion();
+    }
+};
+
+Unsent& unsent() {
+    static Unsent pending;
+    return pending;
+}
+
 }  // namespace
+
+WindowPatch::Batch::Batch() {
+    ++unsent().batches;
+}
+
+WindowPatch::Batch::~Batch() {
+    Unsent& pending = unsent();
+    if (--pending.batches == 0) {
+        pending.send();
+    }
+}
 
 std::optional<WindowPatch> WindowPatch::over(const QWidget& widget, const QRect& area) {
     if (area.isEmpty() || !widget.isVisible() || !keepsItsImage()) {
@@ -91,7 +128,8 @@ std::optional<WindowPatch> WindowPatch::over(const QWidget& widget, const QRect&
     QWindow* window = top->windowHandle();
     QBackingStore* store = top->backingStore();
     // A native child has a surface of its own.
-    if (!window || !window->isExposed() || !store || widget.nativeParentWidget() != top ||
+    if (!window || !window->isExposed() || !store ||
+        (&widget != top && widget.nativeParentWidget() != top) ||
         window->devicePixelRatio() != 1.0) {
         return std::nullopt;
     }
@@ -122,10 +160,21 @@ void WindowPatch::write(const QImage& pixels) const {
         pixels.format() == image->format() || pixels.format() == QImage::Format_RGB32;
     const QImage source = sameBits ? pixels : pixels.convertToFormat(image->format());
     const std::size_t rowBytes = std::size_t(area_.width()) * sizeof(QRgb);
+    const PixelRows into(*image);
+    const PixelRows<const QImage> from(source);
     for (int y = 0; y < area_.height(); ++y) {
-        std::memcpy(image->scanLine(area_.top() + y) + area_.left() * qsizetype(sizeof(QRgb)),
-                    source.constScanLine(y), rowBytes);
+        std::memcpy(into[area_.top() + y] + area_.left(), from[y], rowBytes);
     }
     store_->endPaint();
-    store_->flush(region, window_);
+    Unsent& pending = unsent();
+    if (pending.batches == 0) {
+        store_->flush(region, window_);
+        return;
+    }
+    if (pending.store != store_ || pending.window != window_) {
+        pending.send();
+        pending.store = store_;
+        pending.window = window_;
+    }
+    pending.region += region;
 }

@@ -31,6 +31,17 @@ public:
 
     QRect area() const { return area_; }
 
+    // While one lives, patches go into the backing store at once but to the screen together
+    // when the outermost ends: a tick's read-out and craft make one write to the X server, and
+    // each write costs more than the pixels it carries.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
 private:
     WindowPatch(QBackingStore* store, QWindow* window, const QRect& area)
         : store_(store), window_(window), area_(area) {}

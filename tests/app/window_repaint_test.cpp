@@ -13,16 +13,15 @@
 
 #include "app/form1.h"
 #include "app/gametimer.h"
+#include "scene/imagecontrol.h"
+#include "scene/paintbox.h"
 #include "scene/readoutlabel.h"
 #include "scene/shapecontrol.h"
 #include "tests/support/imagediff.h"
 #include "tests/support/stillclock.h"
+#include "tests/support/windowpictures.h"
 
 namespace {
-
-QImage onScreen(TForm1& form) {
-    return form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 // The paints a widget gets while something runs, and not those of a grab taken after it.
 struct PaintsOf : QObject {
@@ -42,15 +41,11 @@ struct PaintsOf : QObject {
     bool counting = false;
 };
 
-QImage drawnAfresh(TForm1& form) {
-    return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // The read-out changes on most ticks, often in a digit or two: on every tick its pixels on
 // screen must be those of the label drawn whole.
 void expectReadoutDrawnAfresh(TForm1& form, int tick, const char* what) {
     const QRect where(form.Label1->mapTo(&form, QPoint(0, 0)), form.Label1->size());
-    const QImage shown = onScreen(form).copy(where);
+    const QImage shown = shownOnScreen(form).copy(where);
     // A label of its own with the same text, drawn whole.
     ReadoutLabel fresh(form.Label1->text());
     fresh.setFont(form.Label1->font());
@@ -73,7 +68,7 @@ void flyAndCompare(TForm1& form, GameTimer* timer, int every, const char* what) 
         QApplication::processEvents();
         expectReadoutDrawnAfresh(form, ticks + 1, what);
         if (++ticks % every == 0 || !timer->isActive()) {
-            const QImage shown = onScreen(form);
+            const QImage shown = shownOnScreen(form);
             ASSERT_FALSE(shown.isNull()) << "this platform cannot show the screen";
             const QImage whole = drawnAfresh(form);
             ASSERT_TRUE(shown == whole)
@@ -82,13 +77,31 @@ void flyAndCompare(TForm1& form, GameTimer* timer, int every, const char* what) 
     }
 }
 
+// The craft moves a pixel on most ticks of the fall: it goes onto the window with the Moon
+// under it drawn from the picture, not repainted by the toolkit.
+TEST(WindowRepaint, TheFallingCraftGoesOntoTheWindowWithoutARepaintOfTheMoon) {
+    const StillClock still;
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QApplication::processEvents();
+    const int top = form.jox->y();
+    PaintsOf moon(form.pic);
+    for (int tick = 1; tick <= 40; ++tick) {
+        moon.during([&] { form.Timer1->deliverTick(); });
+        ASSERT_EQ(shownOnScreen(form), drawnAfresh(form)) << "tick " << tick;
+    }
+    EXPECT_NE(form.jox->y(), top) << "the craft moved";
+    EXPECT_EQ(moon.paints, 0) << "a repaint of the craft repaints the Moon under it";
+}
+
 TEST(WindowRepaint, TheScreenAfterEveryTickIsTheWindowDrawnAfresh) {
     const StillClock still;
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QApplication::processEvents();
-    ASSERT_EQ(onScreen(form), drawnAfresh(form)) << "before the first tick";
+    ASSERT_EQ(shownOnScreen(form), drawnAfresh(form)) << "before the first tick";
 
     flyAndCompare(form, form.Timer1, 37, "free fall to the crash");
 
@@ -106,7 +119,7 @@ TEST(WindowRepaint, TheScreenAfterEveryTickIsTheWindowDrawnAfresh) {
         QApplication::processEvents();
         expectReadoutDrawnAfresh(form, ticks + 1, "braked descent");
         if (++ticks % 41 == 0 || !form.Timer1->isActive()) {
-            const QImage shown = onScreen(form);
+            const QImage shown = shownOnScreen(form);
             const QImage whole = drawnAfresh(form);
             ASSERT_TRUE(shown == whole)
                 << "braked descent, tick " << ticks << ": " << whereTheyDiffer(shown, whole);
@@ -117,15 +130,15 @@ TEST(WindowRepaint, TheScreenAfterEveryTickIsTheWindowDrawnAfresh) {
     PaintsOf light(form.lux);
     for (int i = 0; i < 4; ++i) {
         light.during([&] { form.Timer2->deliverTick(); });
-        ASSERT_EQ(onScreen(form), drawnAfresh(form)) << "blink " << i;
+        ASSERT_EQ(shownOnScreen(form), drawnAfresh(form)) << "blink " << i;
     }
     form.Timer3->deliverTick();
     QApplication::processEvents();
-    EXPECT_EQ(onScreen(form), drawnAfresh(form)) << "the cloud gone";
+    EXPECT_EQ(shownOnScreen(form), drawnAfresh(form)) << "the cloud gone";
     const int paintsBefore = light.paints;
     for (int i = 0; i < 4; ++i) {
         light.during([&] { form.Timer2->deliverTick(); });
-        ASSERT_EQ(onScreen(form), drawnAfresh(form)) << "blink " << i << " after the cloud";
+        ASSERT_EQ(shownOnScreen(form), drawnAfresh(form)) << "blink " << i << " after the cloud";
     }
     EXPECT_LE(light.paints - paintsBefore, 1) << "the light blinks in place on the ground";
 }

@@ -6,6 +6,8 @@
 #include "scene/readoutlabel.h"
 #include "scene/shapecontrol.h"
 #include "tests/support/imagediff.h"
+#include "tests/support/paintcount.h"
+#include "tests/support/windowpictures.h"
 
 #include <gtest/gtest.h>
 
@@ -30,19 +32,6 @@ protected:
         for (int x = 0; x < width(); ++x) {
             painter.fillRect(x, 0, 1, height(), QColor::fromHsv((x * 37 + shift) % 360, 200, 200));
         }
-    }
-};
-
-class PaintCount : public QObject {
-public:
-    explicit PaintCount(QWidget* watched) { watched->installEventFilter(this); }
-    int paints = 0;
-    bool counting = true;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += counting && event->type() == QEvent::Paint;
-        return false;
     }
 };
 
@@ -77,11 +66,8 @@ protected:
     void expectShownAsDrawn(const char* what) {
         QApplication::processEvents();
         readoutPaints->counting = lightPaints->counting = false;
-        const QImage shown = window.screen()
-                                 ->grabWindow(window.winId())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = shownOnScreen(window);
+        const QImage drawn = drawnAfresh(window);
         ASSERT_FALSE(shown.isNull()) << "this platform cannot show the screen";
         EXPECT_TRUE(shown == drawn) << what << ", they " << whereTheyDiffer(shown, drawn);
         readoutPaints->counting = lightPaints->counting = true;
