@@ -62,7 +62,8 @@ void PaintBox::drawEllipse(int left, int top, int right, int bottom) {
     style.pen = qRgb(0, 0, 0);
     style.fill = fill;
     // A dot drawn over its own pixels changes nothing on the screen and asks for no repaint.
-    if (paintFigure(strip, box.topLeft() - QPoint(stripLeft_, 0), dotRows_.rows, style)) {
+    if (paintFigure(strip, box.topLeft() - QPoint(stripLeft_, 0), dotRows_.rows, style) &&
+        !shownStraight(box)) {
         update(box);
     }
     lastDot_ = box;
@@ -112,8 +113,16 @@ QImage PaintBox::trail() const {
     return whole;
 }
 
+// The dot, drawn on most ticks of the descent, goes onto the window with the column under it
+// drawn by its own code rather than repainted by the toolkit.
+bool PaintBox::shownStraight(const QRect& box) {
+    QWidget* parent = parentWidget();
+    return parent && isVisible() && showStacked(*parent, box.translated(pos()) & geometry());
+}
+
 bool PaintBox::drawOver(QImage& canvas, QPoint at, const QRect& area) {
-    if (!source_ || !source_(canvas, at, area)) {
+    // Without a handler the box draws nothing but its dots.
+    if (handler_ && (!source_ || !source_(canvas, at, area))) {
         return false;
     }
     const QRect dots = QRect(QPoint(stripLeft_, 0), trail_.size()) & area;

@@ -48,7 +48,7 @@ public:
     QImage trail() const;
 
     bool drawOver(QImage& canvas, QPoint at, const QRect& area) override;
-    bool coversItsBox() const override { return bool(source_); }
+    bool coversItsBox() const override { return handler_ && source_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,6 +58,7 @@ private:
     // resize event only when shown, so the layer follows the height whenever it is drawn on
     // rather than on resizeEvent.
     QImage& layer(int left, int right);
+    bool shownStraight(const QRect& box);
 
     QColor color_;
     PaintHandler handler_;

@@ -32,6 +32,7 @@ public:
     bool figureVisible() const { return figureVisible_; }
 
     bool drawOver(QImage& canvas, QPoint at, const QRect& area) override;
+    bool coversItsBox() const override { return figureVisible_ && solidBox(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -18,6 +18,7 @@
 #include "scene/readoutlabel.h"
 #include "scene/shapecontrol.h"
 #include "tests/support/imagediff.h"
+#include "tests/support/paintcount.h"
 #include "tests/support/stillclock.h"
 #include "tests/support/windowpictures.h"
 
@@ -77,22 +78,30 @@ void flyAndCompare(TForm1& form, GameTimer* timer, int every, const char* what) 
     }
 }
 
-// The craft moves a pixel on most ticks of the fall: it goes onto the window with the Moon
-// under it drawn from the picture, not repainted by the toolkit.
-TEST(WindowRepaint, TheFallingCraftGoesOntoTheWindowWithoutARepaintOfTheMoon) {
+// The craft moves a pixel on most ticks of the fall, and the altitude dot every few: both go
+// onto the window with what lies under them drawn by its own code, not repainted by the
+// toolkit.
+TEST(WindowRepaint, TheFallingCraftAndItsDotGoOntoTheWindowWithoutARepaintUnderThem) {
     const StillClock still;
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QApplication::processEvents();
     const int top = form.jox->y();
-    PaintsOf moon(form.pic);
-    for (int tick = 1; tick <= 40; ++tick) {
-        moon.during([&] { form.Timer1->deliverTick(); });
+    const QImage columnBefore = form.picred->trail();
+    PaintCount moon(form.pic);
+    PaintCount column(form.Shape1);
+    for (int tick = 1; tick <= 60; ++tick) {
+        form.Timer1->deliverTick();
+        QApplication::processEvents();
+        moon.counting = column.counting = false;
         ASSERT_EQ(shownOnScreen(form), drawnAfresh(form)) << "tick " << tick;
+        moon.counting = column.counting = true;
     }
     EXPECT_NE(form.jox->y(), top) << "the craft moved";
+    EXPECT_NE(form.picred->trail(), columnBefore) << "dots were drawn";
     EXPECT_EQ(moon.paints, 0) << "a repaint of the craft repaints the Moon under it";
+    EXPECT_EQ(column.paints, 0) << "a repaint of a dot repaints the column under it";
 }
 
 TEST(WindowRepaint, TheScreenAfterEveryTickIsTheWindowDrawnAfresh) {
@@ -141,6 +150,27 @@ TEST(WindowRepaint, TheScreenAfterEveryTickIsTheWindowDrawnAfresh) {
         ASSERT_EQ(shownOnScreen(form), drawnAfresh(form)) << "blink " << i << " after the cloud";
     }
     EXPECT_LE(light.paints - paintsBefore, 1) << "the light blinks in place on the ground";
+}
+
+// After a soft landing the ascent stage climbs over the Moon, its dot up the column and into
+// the zone.
+TEST(WindowRepaint, TheClimbIsTheWindowDrawnAfresh) {
+    const StillClock still;
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    for (int tick = 0; tick < 1455; ++tick) {
+        form.Timer1->deliverTick();
+        QApplication::processEvents();
+    }
+    form.power->setValue(5);
+    QTest::mouseClick(form.mot, Qt::LeftButton);
+    flyAndCompare(form, form.Timer1, 53, "the braked end of the descent");
+    ASSERT_TRUE(form.comdecoll->isVisible()) << "landed, not crashed";
+    form.comdecoll->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(form.Timer4->isActive());
+    flyAndCompare(form, form.Timer4, 29, "the climb");
 }
 
 }  // namespace
