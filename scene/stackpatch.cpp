@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -133,12 +134,13 @@ void StackedMoves::place(QWidget* child, int top, bool visible) {
         const HeldUpdates childHeld(*child);
         child->move(child->x(), top);
     }
-    changed_ |= before | child->geometry();
+    changed_ += before;
+    changed_ += child->geometry();
 }
 
 StackedMoves::~StackedMoves() {
-    if (!changed_.isEmpty()) {
-        repaintStacked(parent_, changed_);
+    for (const QRect& piece : changed_) {
+        repaintStacked(parent_, piece);
     }
 }
 
@@ -146,8 +148,19 @@ void StackedMoves::show() {
     if (changed_.isEmpty()) {
         return;
     }
-    if (!showStacked(parent_, changed_)) {
-        repaintStacked(parent_, changed_);
+    // A move of a pixel or two is one piece; a jump, such as New's from the ground to the top,
+    // is two far apart, and the piece between them has not changed.
+    const QRect bounds = changed_.boundingRect();
+    std::int64_t moved = 0;
+    for (const QRect& piece : changed_) {
+        moved += std::int64_t(piece.width()) * piece.height();
     }
-    changed_ = QRect();
+    const QRegion pieces =
+        std::int64_t(bounds.width()) * bounds.height() <= 2 * moved ? QRegion(bounds) : changed_;
+    for (const QRect& piece : pieces) {
+        if (!showStacked(parent_, piece)) {
+            repaintStacked(parent_, piece);
+        }
+    }
+    changed_ = QRegion();
 }

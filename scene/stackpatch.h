@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 // A widget that can draw what it shows in a piece of itself onto an image, pixel for pixel as
@@ -51,5 +52,5 @@ public:
 
 private:
     QWidget& parent_;
-    QRect changed_;
+    QRegion changed_;
 };
