@@ -107,10 +107,10 @@ bool ImageControl::drawOver(QImage& canvas, QPoint at, const QRect& area) {
     const PixelRows<const QImage> from(shown_);
     const PixelRows into(canvas);
     for (int row = 0; row < piece.height(); ++row) {
-        const auto y = static_cast<std::size_t>(piece.top() + row);
-        const QRgb* in = from[int(y)];
+        const int y = piece.top() + row;
+        const QRgb* in = from[y];
         QRgb* out = into[at.y() + row] + at.x() - left;
-        for (auto r = rowStart_[y]; r < rowStart_[y + 1]; ++r) {
+        for (std::uint32_t r = rowStart_[std::size_t(y)]; r < rowStart_[std::size_t(y) + 1]; ++r) {
             const int first = std::max<int>(runs_[r].first, left);
             const int last = std::min<int>(runs_[r].second, end);
             if (first < last) {

@@ -46,8 +46,8 @@ private:
     // opaque. Every cleared pixel had exactly that colour, so the surface itself need not be
     // kept beside it.
     QImage shown_;
-    // The runs of shown pixels along each row, for drawing the picture over others without a
-    // test of every pixel: the craft's stages are mostly see-through. Row y's runs are
+    // The runs of shown pixels along each row, for drawing the picture over others a run at a
+    // time rather than testing every pixel, as the craft moves over the Moon. Row y's runs are
     // runs_[rowStart_[y]] up to rowStart_[y + 1], each a first column and one past its last.
     std::vector<std::uint32_t> rowStart_;
     std::vector<std::pair<std::uint16_t, std::uint16_t>> runs_;

@@ -1,8 +1,7 @@
 #include "scene/shapecontrol.h"
 
-#include "scene/pixelrows.h"
-
 #include "scene/figure.h"
+#include "scene/pixelrows.h"
 #include "scene/windowpatch.h"
 
 #include <QBackingStore>
