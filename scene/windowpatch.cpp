@@ -5,7 +5,6 @@
 
 #include <QBackingStore>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 #include <QWindow>
@@ -85,11 +84,12 @@ bool drawnAsLaidOut(const QWidget& widget) {
 }
 
 // What the open batches have put into a backing store and not yet sent to the screen. Patches
-// are written on the GUI thread only.
+// are written on the GUI thread only, and a batch lives within one handler, which closes no
+// window.
 struct Unsent {
     int batches = 0;
     QBackingStore* store = nullptr;
-    QPointer<QWindow> window;
+    QWindow* window = nullptr;
     QRegion region;
 
     void send() {
