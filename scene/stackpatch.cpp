@@ -1,7 +1,6 @@
 #include "scene/stackpatch.h"
 
 #include "scene/pixelrows.h"
-
 #include "scene/windowpatch.h"
 
 #include <QWidget>
