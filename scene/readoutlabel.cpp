@@ -182,21 +182,25 @@ void ReadoutLabel::setReadout(const QString& text) {
     }
 }
 
-// The label's contents as a repaint would draw them, put straight onto the window.
+// The label's contents as a repaint would draw them, put straight onto the window. Only what
+// changed is sent: the read-out's image is kept from tick to tick, and a new speed mostly
+// differs from the last in a digit or two.
 bool ReadoutLabel::patched(const WindowPatch& patch) {
     if (!composeText(contentsRect().top() + fontMetrics().ascent())) {
         return false;
     }
-    QImage pixels(patch.area().size(), QImage::Format_RGB32);
-    pixels.fill(palette().color(backgroundRole()).rgb());
+    if (patchPixels_.size() != patch.area().size()) {
+        patchPixels_ = QImage(patch.area().size(), QImage::Format_RGB32);
+    }
+    patchPixels_.fill(palette().color(backgroundRole()).rgb());
     const QPoint at = composedAt_ - contentsRect().topLeft();
-    const QRect into = QRect(at, composedImage_.size()) & pixels.rect();
+    const QRect into = QRect(at, composedImage_.size()) & patchPixels_.rect();
     const std::size_t rowBytes = std::size_t(into.width()) * sizeof(QRgb);
-    const PixelRows rows(pixels);
+    const PixelRows rows(patchPixels_);
     const PixelRows<const QImage> text(composedImage_);
     for (int y = into.top(); y <= into.bottom(); ++y) {
         std::memcpy(rows[y] + into.left(), text[y - at.y()] + (into.left() - at.x()), rowBytes);
     }
-    patch.write(pixels);
+    patch.writeChanged(patchPixels_);
     return true;
 }

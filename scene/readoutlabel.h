@@ -60,4 +60,5 @@ private:
     QImage composedImage_;
     QPoint composedAt_;
     bool composed_ = false;
+    QImage patchPixels_;  // the patch's pixels, kept so that a new speed allocates none
 };

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -150,20 +151,93 @@ QImage WindowPatch::read() const {
     return static_cast<const QImage*>(store_->paintDevice())->copy(area_);
 }
 
+namespace {
+
+// RGB32 keeps its pixels as 0xffRRGGBB, which read the same in each 32-bit format a patch is
+// offered for: no conversion, which would cost more than the rest of the patch.
+bool sameBits(const QImage& pixels, const QImage& store) {
+    return pixels.format() == store.format() || pixels.format() == QImage::Format_RGB32;
+}
+
+// The first of `count` pixels from `from` on, stepping by `step`, that differ; `count` when
+// none does.
+int firstDiffering(const QRgb* mine, const QRgb* theirs, int from, int step, int count) {
+    int n = 0;
+    while (n < count && mine[from + n * step] == theirs[from + n * step]) {
+        ++n;
+    }
+    return n;
+}
+
+bool samePixels(const QRgb* mine, const QRgb* theirs, int from, int count) {
+    return count <= 0 ||
+           std::memcmp(mine + from, theirs + from, std::size_t(count) * sizeof(QRgb)) == 0;
+}
+
+// The smallest box around the pixels of `pixels` that differ from those of `store` at `at`.
+// Once a row has given the box its first columns, a later row is looked at pixel by pixel only
+// where a whole-block comparison says it could widen the box.
+QRect differing(const QImage& pixels, const QImage& store, QPoint at) {
+    const PixelRows<const QImage> from(pixels);
+    const PixelRows<const QImage> there(store);
+    const int width = pixels.width();
+    const int height = pixels.height();
+    QRect box;
+    for (int y = 0; y < height; ++y) {
+        const QRgb* mine = from[y];
+        const QRgb* theirs = there[at.y() + y] + at.x();
+        if (samePixels(mine, theirs, 0, width)) {
+            continue;
+        }
+        int left = box.isEmpty() ? width - 1 : box.left();
+        int right = box.isEmpty() ? 0 : box.right();
+        if (box.isEmpty() || !samePixels(mine, theirs, 0, left)) {
+            left = firstDiffering(mine, theirs, 0, 1, left);
+        }
+        if (box.isEmpty() || !samePixels(mine, theirs, right + 1, width - 1 - right)) {
+            right = width - 1 - firstDiffering(mine, theirs, width - 1, -1, width - 1 - right);
+        }
+        box |= QRect(QPoint(left, y), QPoint(std::max(left, right), y));
+    }
+    return box;
+}
+
+}  // namespace
+
 void WindowPatch::write(const QImage& pixels) const {
-    const QRegion region(area_);
+    const auto* image = static_cast<const QImage*>(store_->paintDevice());
+    if (sameBits(pixels, *image)) {
+        put(pixels, pixels.rect());
+    } else {
+        put(pixels.convertToFormat(image->format()), pixels.rect());
+    }
+}
+
+QRect WindowPatch::writeChanged(const QImage& pixels) const {
+    const auto* image = static_cast<const QImage*>(store_->paintDevice());
+    if (!sameBits(pixels, *image) || pixels.size() != area_.size()) {
+        write(pixels);
+        return QRect(QPoint(0, 0), area_.size());
+    }
+    const QRect box = differing(pixels, *image, area_.topLeft());
+    if (!box.isEmpty()) {
+        put(pixels, box);
+    }
+    return box;
+}
+
+// Puts the piece of `pixels` (which are in the store's bits) where it lies in the area.
+void WindowPatch::put(const QImage& pixels, const QRect& piece) const {
+    const QRect inStore = piece.translated(area_.topLeft());
+    const QRegion region(inStore);
     store_->beginPaint(region);
     auto* image = static_cast<QImage*>(store_->paintDevice());
-    // RGB32 keeps its pixels as 0xffRRGGBB, which read the same in each 32-bit format a patch
-    // is offered for: no conversion, which would cost more than the rest of the patch.
-    const bool sameBits =
-        pixels.format() == image->format() || pixels.format() == QImage::Format_RGB32;
-    const QImage source = sameBits ? pixels : pixels.convertToFormat(image->format());
-    const std::size_t rowBytes = std::size_t(area_.width()) * sizeof(QRgb);
+    const std::size_t rowBytes = std::size_t(piece.width()) * sizeof(QRgb);
     const PixelRows into(*image);
-    const PixelRows<const QImage> from(source);
-    for (int y = 0; y < area_.height(); ++y) {
-        std::memcpy(into[area_.top() + y] + area_.left(), from[y], rowBytes);
+    const PixelRows<const QImage> from(pixels);
+    for (int y = 0; y < piece.height(); ++y) {
+        std::memcpy(into[inStore.top() + y] + inStore.left(), from[piece.top() + y] + piece.left(),
+                    rowBytes);
     }
     store_->endPaint();
     Unsent& pending = unsent();

@@ -28,6 +28,11 @@ public:
     QImage read() const;
     // Puts `pixels`, the size of the piece, there and on the screen.
     void write(const QImage& pixels) const;
+    // The same, but only the smallest box around the pixels that differ from those there now
+    // goes into the store and to the screen: a new speed mostly changes its last digit, and
+    // every row sent costs the toolkit a copy and the X server's socket the bytes. Gives the
+    // box sent, in the piece's coordinates; empty when nothing differed.
+    QRect writeChanged(const QImage& pixels) const;
 
     QRect area() const { return area_; }
 
@@ -43,6 +48,8 @@ public:
     };
 
 private:
+    void put(const QImage& pixels, const QRect& piece) const;
+
     WindowPatch(QBackingStore* store, QWindow* window, const QRect& area)
         : store_(store), window_(window), area_(area) {}
 

@@ -100,6 +100,27 @@ TEST_F(Patched, ANewSpeedOfTheSameWidthGoesOnTheWindowWithoutARepaint) {
     EXPECT_GT(count.paints, 0) << "a new width repaints";
 }
 
+TEST_F(Patched, OnlyTheBoxAroundTheChangedPixelsIsSent) {
+    const QRect area(20, 10, 30, 20);
+    const std::optional<WindowPatch> patch = WindowPatch::over(*picture, area);
+    ASSERT_TRUE(patch);
+    QImage pixels = patch->read().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(patch->writeChanged(pixels).isEmpty()) << "nothing changed";
+
+    pixels.setPixel(3, 4, qRgb(255, 0, 0));
+    pixels.setPixel(10, 7, qRgb(0, 0, 255));
+    pixels.setPixel(7, 5, qRgb(0, 255, 0));
+    EXPECT_EQ(patch->writeChanged(pixels), QRect(QPoint(3, 4), QPoint(10, 7)));
+    QApplication::processEvents();
+    EXPECT_TRUE(shownOnScreen(window).copy(area.translated(picture->pos())) == pixels);
+    EXPECT_TRUE(patch->read().convertToFormat(QImage::Format_RGB32) == pixels);
+    EXPECT_TRUE(patch->writeChanged(pixels).isEmpty()) << "sent already";
+
+    pixels.setPixel(29, 19, qRgb(9, 9, 9));  // the far corner alone
+    EXPECT_EQ(patch->writeChanged(pixels), QRect(29, 19, 1, 1));
+    EXPECT_TRUE(shownOnScreen(window).copy(area.translated(picture->pos())) == pixels);
+}
+
 TEST_F(Patched, ACoveredReadoutOrLightIsRepaintedWithWhatCoversIt) {
     auto* cover = new QWidget(&window);
     cover->setAutoFillBackground(true);
