@@ -4,6 +4,7 @@
 
 #include <QGlyphRun>
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -103,15 +104,21 @@ const InkCells::Cell& InkCells::cell(const QRawFont& face, const Key& key) {
 namespace {
 
 struct Placed {
-    QImage ink;
-    QByteArray touched;
+    const QImage* ink;
+    const QByteArray* touched;
     QRect area;
     bool shared = false;  // its box meets another's: copied pixel by pixel
 };
 
+// QRect::intersects() is a call into the library; a read-out checks dozens of pairs a tick.
+bool meet(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom();
+}
+
 bool touchesAt(const Placed& p, QPoint at) {
     const QPoint in = at - p.area.topLeft();
-    return p.touched[qsizetype(in.y()) * p.area.width() + in.x()] != 0;
+    return p.touched->at(qsizetype(in.y()) * p.area.width() + in.x()) != 0;
 }
 
 // Whether two glyphs whose boxes meet touch a pixel in common.
@@ -130,7 +137,7 @@ bool touchInCommon(const Placed& a, const Placed& b) {
 void copyInto(QImage& out, QPoint at, const Placed& p) {
     const QPoint to = p.area.topLeft() - at;
     const PixelRows into(out);
-    const PixelRows<const QImage> ink(p.ink);
+    const PixelRows<const QImage> ink(*p.ink);
     for (int y = 0; y < p.area.height(); ++y) {
         QRgb* row = into[to.y() + y] + to.x();
         const QRgb* from = ink[y];
@@ -138,7 +145,7 @@ void copyInto(QImage& out, QPoint at, const Placed& p) {
             std::memcpy(row, from, sizeof(QRgb) * static_cast<std::size_t>(p.area.width()));
             continue;
         }
-        const char* mark = p.touched.constData() + qsizetype(y) * p.area.width();
+        const char* mark = p.touched->constData() + qsizetype(y) * p.area.width();
         for (int x = 0; x < p.area.width(); ++x) {
             if (mark[x]) {
                 row[x] = from[x];
@@ -151,21 +158,29 @@ void copyInto(QImage& out, QPoint at, const Placed& p) {
 
 bool InkCells::compose(const QList<QRawFont>& faces, const QList<Glyph>& glyphs, QImage& out,
                        QPoint& at) {
-    QList<Placed> placed;
-    placed.reserve(glyphs.size());
-    QRect whole;
+    const auto keyOf = [](const Glyph& g) { return Key{g.face, g.index, g.x - std::floor(g.x)}; };
+    QVarLengthArray<const Cell*, 32> kept;
+    const qsizetype before = cells_.size();
     for (const Glyph& g : glyphs) {
-        const qreal column = std::floor(g.x);
-        const Key key{g.face, g.index, g.x - column};
-        // Copied at once: a later insertion may move the kept cell.
-        const Cell& c = cell(faces[g.face], key);
+        kept.append(&cell(faces[g.face], keyOf(g)));
+    }
+    if (cells_.size() != before) {
+        // Making a cell may have moved those kept already.
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            kept[i] = &*cells_.constFind(keyOf(glyphs[i]));
+        }
+    }
+    QVarLengthArray<Placed, 32> placed;
+    QRect whole;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const Cell& c = *kept[i];
         if (c.ink.isNull()) {
             continue;
         }
-        Placed next{c.ink, c.touched,
-                    QRect(c.offset + QPoint(static_cast<int>(column), 0), c.ink.size())};
+        const int column = static_cast<int>(std::floor(glyphs[i].x));
+        Placed next{&c.ink, &c.touched, QRect(c.offset + QPoint(column, 0), c.ink.size())};
         for (Placed& p : placed) {
-            if (p.area.intersects(next.area)) {
+            if (meet(p.area, next.area)) {
                 if (touchInCommon(p, next)) {
                     return false;
                 }
@@ -173,7 +188,7 @@ bool InkCells::compose(const QList<QRawFont>& faces, const QList<Glyph>& glyphs,
             }
         }
         whole |= next.area;
-        placed.append(std::move(next));
+        placed.append(next);
     }
     if (out.size() != whole.size() || out.format() != QImage::Format_RGB32) {
         out = QImage(whole.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);

@@ -16,6 +16,7 @@ ReadoutLabel::ReadoutLabel(const QString& text, QWidget* parent) : QLabel(text, 
 void ReadoutLabel::resetFaces() {
     faces_.clear();
     glyphs_.clear();
+    latinKnown_.reset();
     cells_.clear();
     composedText_.clear();
     composed_ = false;
@@ -53,6 +54,11 @@ ReadoutLabel::Glyph ReadoutLabel::fallbackGlyph(QChar c) const {
 }
 
 const ReadoutLabel::Glyph& ReadoutLabel::glyph(QChar c) const {
+    const char16_t code = c.unicode();
+    const bool latin = code < kLatinGlyphs;
+    if (latin && latinKnown_[code]) {
+        return latinGlyphs_[code];
+    }
     auto found = glyphs_.find(c);
     if (found == glyphs_.end()) {
         Glyph g;
@@ -65,7 +71,12 @@ const ReadoutLabel::Glyph& ReadoutLabel::glyph(QChar c) const {
         }
         found = glyphs_.insert(c, g);
     }
-    return *found;
+    if (!latin) {
+        return *found;
+    }
+    latinGlyphs_[code] = *found;
+    latinKnown_.set(code);
+    return latinGlyphs_[code];
 }
 
 qreal ReadoutLabel::textWidth() const {

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QRawFont>
 
+#include <array>
+#include <bitset>
+
 #include "scene/inkcells.h"
 #include "scene/windowpatch.h"
 
@@ -52,6 +55,10 @@ private:
     // The label's own face first, once read, then those found for characters it lacks.
     mutable QList<QRawFont> faces_;
     mutable QHash<QChar, Glyph> glyphs_;
+    // The read-out's own characters, found without hashing: a new speed looks up every one.
+    static constexpr int kLatinGlyphs = 256;
+    mutable std::array<Glyph, kLatinGlyphs> latinGlyphs_{};
+    mutable std::bitset<kLatinGlyphs> latinKnown_;
     // The text as last put together from kept glyphs, and where it goes in the label; while
     // composed_ is false the text is drawn glyph by glyph.
     InkCells cells_;
