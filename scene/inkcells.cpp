@@ -50,12 +50,18 @@ QRect touchedArea(const QImage& canvas, QRgb back, const QImage& second, QRgb se
 
 }  // namespace
 
+void InkCells::clear() {
+    cells_.clear();
+    keptKeys_.clear();
+    keptCells_.clear();
+}
+
 bool InkCells::setLook(QRgb pen, QRgb back, int height, int baseline) {
     back = back | 0xff000000u;  // drawn on an opaque surface
     if (pen == pen_ && back == back_ && height == height_ && baseline == baseline_) {
         return false;
     }
-    cells_.clear();
+    clear();
     pen_ = pen;
     back_ = back;
     height_ = height;
@@ -99,6 +105,28 @@ const InkCells::Cell& InkCells::cell(const QRawFont& face, const Key& key) {
         }
     }
     return *cells_.insert(key, made);
+}
+
+// Finds the cells of `glyphs` into keptCells_, made where missing. A glyph with the key it had
+// in the text last composed is not looked up again.
+void InkCells::keepCellsOf(const QList<QRawFont>& faces, const QList<Glyph>& glyphs) {
+    const auto keyOf = [](const Glyph& g) { return Key{g.face, g.index, g.x - std::floor(g.x)}; };
+    const qsizetype before = cells_.size();
+    keptKeys_.resize(glyphs.size());
+    keptCells_.resize(glyphs.size(), nullptr);
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const Key key = keyOf(glyphs[i]);
+        if (keptCells_[i] == nullptr || !(keptKeys_[i] == key)) {
+            keptKeys_[i] = key;
+            keptCells_[i] = &cell(faces[key.face], key);
+        }
+    }
+    if (cells_.size() != before) {
+        // Making a cell may have moved those found before it.
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            keptCells_[i] = &*cells_.constFind(keptKeys_[i]);
+        }
+    }
 }
 
 namespace {
@@ -158,22 +186,11 @@ void copyInto(QImage& out, QPoint at, const Placed& p) {
 
 bool InkCells::compose(const QList<QRawFont>& faces, const QList<Glyph>& glyphs, QImage& out,
                        QPoint& at) {
-    const auto keyOf = [](const Glyph& g) { return Key{g.face, g.index, g.x - std::floor(g.x)}; };
-    QVarLengthArray<const Cell*, 32> kept;
-    const qsizetype before = cells_.size();
-    for (const Glyph& g : glyphs) {
-        kept.append(&cell(faces[g.face], keyOf(g)));
-    }
-    if (cells_.size() != before) {
-        // Making a cell may have moved those kept already.
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            kept[i] = &*cells_.constFind(keyOf(glyphs[i]));
-        }
-    }
+    keepCellsOf(faces, glyphs);
     QVarLengthArray<Placed, 32> placed;
     QRect whole;
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        const Cell& c = *kept[i];
+        const Cell& c = *keptCells_[i];
         if (c.ink.isNull()) {
             continue;
         }

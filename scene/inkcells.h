@@ -8,6 +8,7 @@
 #include <QRawFont>
 #include <QRect>
 #include <QRgb>
+#include <QVarLengthArray>
 
 // Glyphs drawn once by the toolkit on a solid background and kept as the pixels their ink
 // covers. A text whose glyphs' inks do not meet is then put together by copying those pixels,
@@ -26,7 +27,7 @@ public:
     // the kept glyphs and says so.
     bool setLook(QRgb pen, QRgb back, int height, int baseline);
     // Drops the kept glyphs, for new faces.
-    void clear() { cells_.clear(); }
+    void clear();
 
     // The glyphs on the background, cut to where their inks lie: the image's top-left corner
     // is at `at`. False, with the image untouched, when two glyphs touch the same pixel: the
@@ -54,10 +55,16 @@ private:
     };
 
     const Cell& cell(const QRawFont& face, const Key& key);
+    void keepCellsOf(const QList<QRawFont>& faces, const QList<Glyph>& glyphs);
 
     QRgb pen_ = 0;
     QRgb back_ = 0;
     int height_ = 0;
     int baseline_ = 0;
     QHash<Key, Cell> cells_;
+    // The cells of the text last composed, with their keys: a new speed shares most of its
+    // glyphs with the last one, and finding a cell by its key costs more than the rest of
+    // placing it. Pointers into cells_ hold while no cell is added.
+    QVarLengthArray<Key, 32> keptKeys_;
+    QVarLengthArray<const Cell*, 32> keptCells_;
 };
