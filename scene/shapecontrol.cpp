@@ -67,12 +67,17 @@ bool ShapeControl::blinkedInPlace() {
         patch->write(under_);
         return true;
     }
-    const QImage under = patch->read();
-    if (under != under_ || shown_.isNull()) {
-        under_ = under;
-        shown_ = under;
-        QPainter painter(&shown_);
-        drawFigure(painter, rect());
+    // With no paint of it since, nothing was drawn under it either: whatever paints a widget
+    // below over its box paints it too, and a patch there draws it over. Then the window still
+    // holds what it was kept over, and reading that back would be the blink's largest cost.
+    if (underPaints_ != paints_ || shown_.isNull()) {
+        const QImage under = patch->read();
+        if (under != under_ || shown_.isNull()) {
+            under_ = under;
+            shown_ = under;
+            QPainter painter(&shown_);
+            drawFigure(painter, rect());
+        }
     }
     underPaints_ = paints_;
     patch->write(shown_);
