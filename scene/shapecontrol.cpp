@@ -156,13 +156,18 @@ bool ShapeControl::drawOver(QImage& canvas, QPoint at, const QRect& area) {
 
 bool ShapeControl::drawFigureOver(QImage& canvas, QPoint at, const QRect& area) {
     if (solidBox()) {
+        // Row by row: the pen's colour on the edges, the fill's between them.
         const QRect inner = rect().adjusted(1, 1, -1, -1);
+        const QRgb pen = penColor_.rgb();
+        const QRgb fill = fillColor_.rgb();
+        const int fillFrom = std::max(inner.left(), area.left());
+        const int fillTo = std::min(inner.right(), area.right());
         const PixelRows rows(canvas);
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            QRgb* out = rows[at.y() + y - area.top()];
-            for (int x = area.left(); x <= area.right(); ++x) {
-                out[at.x() + x - area.left()] =
-                    inner.contains(x, y) ? fillColor_.rgb() : penColor_.rgb();
+            QRgb* out = rows[at.y() + y - area.top()] + at.x();  // at the area's left column
+            std::fill_n(out, area.width(), pen);
+            if (y >= inner.top() && y <= inner.bottom() && fillFrom <= fillTo) {
+                std::fill_n(out + (fillFrom - area.left()), fillTo - fillFrom + 1, fill);
             }
         }
         return true;

@@ -119,6 +119,23 @@ TEST_F(Stacked, TheCraftMovesOntoTheWindowWithoutARepaint) {
     EXPECT_EQ(craftPaints->paints, 0);
 }
 
+TEST_F(Stacked, ASolidBoxUnderTheCraftIsDrawnEdgesAndFillAsItsPaintDoes) {
+    // Raised above the Moon, with the craft, flame and light still above it; its left edge,
+    // top and inside all lie under the pieces the craft leaves and covers.
+    auto* box = new ShapeControl(ShapeControl::Kind::Rectangle, &window);
+    box->setGeometry(50, 20, 40, 30);
+    box->setPen(ShapeControl::Pen::Solid, Qt::darkGreen);
+    box->setFill(ShapeControl::Fill::Solid, Qt::magenta);
+    box->stackUnder(flame);
+    box->show();
+    expectShownAsDrawn("the box shown");
+    for (int dy : {1, 2, 1, 3}) {
+        moveCraft(dy);
+        expectShownAsDrawn("moved by " + std::to_string(dy) + " over the box");
+    }
+    EXPECT_EQ(moonPaints->paints, 0) << "drawn onto the window, not repainted";
+}
+
 TEST_F(Stacked, TheLightBlinksInPlaceAfterTheCraftMoved) {
     moveCraft(2);
     for (int blink = 0; blink < 4; ++blink) {
