@@ -17,6 +17,11 @@
 // its glyphs afresh cost more than the rest of the tick.
 class InkCells {
 public:
+    InkCells() = default;
+    // It keeps pointers into its own cells.
+    InkCells(const InkCells&) = delete;
+    InkCells& operator=(const InkCells&) = delete;
+
     struct Glyph {
         int face = 0;  // in the faces given to compose()
         quint32 index = 0;
