@@ -54,6 +54,9 @@ void InkCells::clear() {
     cells_.clear();
     keptKeys_.clear();
     keptCells_.clear();
+    drawn_.clear();
+    drawnImage_ = 0;
+    changed_.reset();
 }
 
 bool InkCells::setLook(QRgb pen, QRgb back, int height, int baseline) {
@@ -131,12 +134,7 @@ void InkCells::keepCellsOf(const QList<QRawFont>& faces, const QList<Glyph>& gly
 
 namespace {
 
-struct Placed {
-    const QImage* ink;
-    const QByteArray* touched;
-    QRect area;
-    bool shared = false;  // its box meets another's: copied pixel by pixel
-};
+using Placed = InkCells::Placed;
 
 // QRect::intersects() is a call into the library; a read-out checks dozens of pairs a tick.
 bool meet(const QRect& a, const QRect& b) {
@@ -184,18 +182,16 @@ void copyInto(QImage& out, QPoint at, const Placed& p) {
 
 }  // namespace
 
-bool InkCells::compose(const QList<QRawFont>& faces, const QList<Glyph>& glyphs, QImage& out,
-                       QPoint& at) {
-    keepCellsOf(faces, glyphs);
-    QVarLengthArray<Placed, 32> placed;
-    QRect whole;
+// The text's glyphs that have ink, where their pixels go; false when two touch a pixel in
+// common.
+bool InkCells::place(const QList<Glyph>& glyphs, PlacedList& placed, QRect& whole) const {
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const Cell& c = *keptCells_[i];
         if (c.ink.isNull()) {
             continue;
         }
         const int column = static_cast<int>(std::floor(glyphs[i].x));
-        Placed next{&c.ink, &c.touched, QRect(c.offset + QPoint(column, 0), c.ink.size())};
+        Placed next{&c.ink, &c.touched, QRect(c.offset + QPoint(column, 0), c.ink.size()), i};
         for (Placed& p : placed) {
             if (meet(p.area, next.area)) {
                 if (touchInCommon(p, next)) {
@@ -207,13 +203,81 @@ bool InkCells::compose(const QList<QRawFont>& faces, const QList<Glyph>& glyphs,
         whole |= next.area;
         placed.append(next);
     }
-    if (out.size() != whole.size() || out.format() != QImage::Format_RGB32) {
-        out = QImage(whole.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    return true;
+}
+
+// The columns, in the image, of the glyphs that differ from those last drawn into it, old and
+// new; nothing when the image must be drawn afresh.
+std::optional<QRect> InkCells::redrawnColumns(const PlacedList& placed, const QRect& whole,
+                                              const QImage& out) const {
+    if (drawnImage_ == 0 || out.cacheKey() != drawnImage_ || whole != drawnWhole_) {
+        return std::nullopt;
     }
-    out.fill(back_);
+    QRect columns;
+    const qsizetype count = std::max<qsizetype>(placed.size(), drawn_.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        const bool isNew = i < placed.size();
+        const bool wasDrawn = i < drawn_.size();
+        if (isNew && wasDrawn && drawnAs(placed[i]) == drawn_[i]) {
+            continue;
+        }
+        if (isNew) {
+            columns |= placed[i].area;
+        }
+        if (wasDrawn) {
+            columns |= drawn_[i].area;
+        }
+    }
+    if (columns.isEmpty()) {
+        return QRect();
+    }
+    return QRect(columns.left(), whole.top(), columns.width(), whole.height())
+        .translated(-whole.topLeft());
+}
+
+InkCells::Drawn InkCells::drawnAs(const Placed& p) const {
+    return Drawn{keptKeys_[p.glyph], p.area, p.shared};
+}
+
+bool InkCells::compose(const QList<QRawFont>& faces, const QList<Glyph>& glyphs, QImage& out,
+                       QPoint& at) {
+    keepCellsOf(faces, glyphs);
+    PlacedList placed;
+    QRect whole;
+    if (!place(glyphs, placed, whole)) {
+        drawnImage_ = 0;
+        changed_.reset();
+        return false;
+    }
+    changed_ = redrawnColumns(placed, whole, out);
     at = whole.topLeft();
-    for (const Placed& p : placed) {
-        copyInto(out, at, p);
+    if (!changed_) {
+        if (out.size() != whole.size() || out.format() != QImage::Format_RGB32) {
+            out = QImage(whole.size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        }
+        out.fill(back_);
+        for (const Placed& p : placed) {
+            copyInto(out, at, p);
+        }
+    } else if (!changed_->isEmpty()) {
+        // Those columns are cleared and every glyph reaching into them copied again: a glyph
+        // that did not change puts back the very pixels it had there.
+        const PixelRows rows(out);
+        for (int y = changed_->top(); y <= changed_->bottom(); ++y) {
+            std::fill_n(rows[y] + changed_->left(), changed_->width(), back_);
+        }
+        const QRect inText = changed_->translated(at);
+        for (const Placed& p : placed) {
+            if (p.area.left() <= inText.right() && inText.left() <= p.area.right()) {
+                copyInto(out, at, p);
+            }
+        }
     }
+    drawn_.clear();
+    for (const Placed& p : placed) {
+        drawn_.append(drawnAs(p));
+    }
+    drawnWhole_ = whole;
+    drawnImage_ = out.cacheKey();
     return true;
 }

@@ -10,6 +10,8 @@
 #include <QRgb>
 #include <QVarLengthArray>
 
+#include <optional>
+
 // Glyphs drawn once by the toolkit on a solid background and kept as the pixels their ink
 // covers. A text whose glyphs' inks do not meet is then put together by copying those pixels,
 // with exactly what the toolkit would have drawn there: a glyph's pixel depends only on the
@@ -38,6 +40,19 @@ public:
     // is at `at`. False, with the image untouched, when two glyphs touch the same pixel: the
     // toolkit blends the second over the first, which a copy cannot show.
     bool compose(const QList<QRawFont>& faces, const QList<Glyph>& glyphs, QImage& out, QPoint& at);
+    // Where, in the image, the last compose() changed pixels of the one before it, when it
+    // only redrew those: the glyphs' box and the image were the same. Nothing when it drew the
+    // image afresh.
+    const std::optional<QRect>& changedByLast() const { return changed_; }
+
+    // A glyph of a text as it is being put together: its cell's pixels and where they go.
+    struct Placed {
+        const QImage* ink;
+        const QByteArray* touched;
+        QRect area;
+        qsizetype glyph;      // in the text
+        bool shared = false;  // its box meets another's: copied pixel by pixel
+    };
 
 private:
     struct Key {
@@ -51,6 +66,17 @@ private:
     friend size_t qHash(const Key& key, size_t seed) {
         return qHashMulti(seed, key.face, key.index, key.fraction);
     }
+    // A glyph of the text last put together, as far as its pixels go.
+    struct Drawn {
+        Key key;
+        QRect area;
+        bool shared;
+        bool operator==(const Drawn& other) const {
+            return key == other.key && area == other.area && shared == other.shared;
+        }
+    };
+    using PlacedList = QVarLengthArray<Placed, 32>;
+
     struct Cell {
         QImage ink;     // null when the glyph leaves every pixel as it was
         QPoint offset;  // of the ink's top-left corner from the origin's column, at row 0
@@ -60,6 +86,10 @@ private:
     };
 
     const Cell& cell(const QRawFont& face, const Key& key);
+    bool place(const QList<Glyph>& glyphs, PlacedList& placed, QRect& whole) const;
+    std::optional<QRect> redrawnColumns(const PlacedList& placed, const QRect& whole,
+                                        const QImage& out) const;
+    Drawn drawnAs(const Placed& p) const;
     void keepCellsOf(const QList<QRawFont>& faces, const QList<Glyph>& glyphs);
 
     QRgb pen_ = 0;
@@ -72,4 +102,11 @@ private:
     // placing it. Pointers into cells_ hold while no cell is added.
     QVarLengthArray<Key, 32> keptKeys_;
     QVarLengthArray<const Cell*, 32> keptCells_;
+    // The text last put together, and the image it went into as it was left: a new speed
+    // mostly changes its last digit, and only the columns of the glyphs that changed need
+    // drawing again.
+    QVarLengthArray<Drawn, 32> drawn_;
+    QRect drawnWhole_;
+    qint64 drawnImage_ = 0;  // its cache key; 0 when there is none to build on
+    std::optional<QRect> changed_;
 };

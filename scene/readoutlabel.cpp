@@ -194,24 +194,38 @@ void ReadoutLabel::setReadout(const QString& text) {
 }
 
 // The label's contents as a repaint would draw them, put straight onto the window. Only what
-// changed is sent: the read-out's image is kept from tick to tick, and a new speed mostly
-// differs from the last in a digit or two.
+// changed is sent: a new speed mostly differs from the last in a digit or two.
 bool ReadoutLabel::patched(const WindowPatch& patch) {
     if (!composeText(contentsRect().top() + fontMetrics().ascent())) {
         return false;
     }
-    if (patchPixels_.size() != patch.area().size()) {
+    const QPoint at = composedAt_ - contentsRect().topLeft();
+    const QRgb back = palette().color(backgroundRole()).rgb();
+    // Where the text was redrawn in place, only those columns of the contents change; the
+    // window holds the rest already, as the last patch or a repaint of the last text left it.
+    const std::optional<QRect>& redrawn = cells_.changedByLast();
+    const bool inPlace = redrawn && patchPixels_.size() == patch.area().size() &&
+                         at == patchTextAt_ && back == patchBack_;
+    if (!inPlace && patchPixels_.size() != patch.area().size()) {
         patchPixels_ = QImage(patch.area().size(), QImage::Format_RGB32);
     }
-    patchPixels_.fill(palette().color(backgroundRole()).rgb());
-    const QPoint at = composedAt_ - contentsRect().topLeft();
-    const QRect into = QRect(at, composedImage_.size()) & patchPixels_.rect();
+    if (!inPlace) {
+        patchPixels_.fill(back);
+    }
+    const QRect text = QRect(at, composedImage_.size()) & patchPixels_.rect();
+    const QRect into = inPlace ? redrawn->translated(at) & text : text;
     const std::size_t rowBytes = std::size_t(into.width()) * sizeof(QRgb);
     const PixelRows rows(patchPixels_);
-    const PixelRows<const QImage> text(composedImage_);
+    const PixelRows<const QImage> ink(composedImage_);
     for (int y = into.top(); y <= into.bottom(); ++y) {
-        std::memcpy(rows[y] + into.left(), text[y - at.y()] + (into.left() - at.x()), rowBytes);
+        std::memcpy(rows[y] + into.left(), ink[y - at.y()] + (into.left() - at.x()), rowBytes);
     }
-    patch.writeChanged(patchPixels_);
+    patchTextAt_ = at;
+    patchBack_ = back;
+    if (inPlace) {
+        patch.writeChanged(patchPixels_, into);
+    } else {
+        patch.writeChanged(patchPixels_);
+    }
     return true;
 }

@@ -67,5 +67,8 @@ private:
     QImage composedImage_;
     QPoint composedAt_;
     bool composed_ = false;
-    QImage patchPixels_;  // the patch's pixels, kept so that a new speed allocates none
+    // The contents as last patched, with where the text and which background they had.
+    QImage patchPixels_;
+    QPoint patchTextAt_;
+    QRgb patchBack_ = 0;
 };

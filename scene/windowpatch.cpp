@@ -174,18 +174,18 @@ bool samePixels(const QRgb* mine, const QRgb* theirs, int from, int count) {
            std::memcmp(mine + from, theirs + from, std::size_t(count) * sizeof(QRgb)) == 0;
 }
 
-// The smallest box around the pixels of `pixels` that differ from those of `store` at `at`.
-// Once a row has given the box its first columns, a later row is looked at pixel by pixel only
-// where a whole-block comparison says it could widen the box.
-QRect differing(const QImage& pixels, const QImage& store, QPoint at) {
+// The smallest box around the pixels of `pixels` within `part` that differ from those of
+// `store` where the pixels' top-left corner goes, at `at`. Once a row has given the box its
+// first columns, a later row is looked at pixel by pixel only where a whole-block comparison
+// says it could widen the box.
+QRect differing(const QImage& pixels, const QRect& part, const QImage& store, QPoint at) {
     const PixelRows<const QImage> from(pixels);
     const PixelRows<const QImage> there(store);
-    const int width = pixels.width();
-    const int height = pixels.height();
+    const int width = part.width();
     QRect box;
-    for (int y = 0; y < height; ++y) {
-        const QRgb* mine = from[y];
-        const QRgb* theirs = there[at.y() + y] + at.x();
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        const QRgb* mine = from[y] + part.left();
+        const QRgb* theirs = there[at.y() + y] + at.x() + part.left();
         if (samePixels(mine, theirs, 0, width)) {
             continue;
         }
@@ -199,7 +199,7 @@ QRect differing(const QImage& pixels, const QImage& store, QPoint at) {
         }
         box |= QRect(QPoint(left, y), QPoint(std::max(left, right), y));
     }
-    return box;
+    return box.translated(part.left(), 0);
 }
 
 }  // namespace
@@ -214,12 +214,20 @@ void WindowPatch::write(const QImage& pixels) const {
 }
 
 QRect WindowPatch::writeChanged(const QImage& pixels) const {
+    return writeChanged(pixels, QRect(QPoint(0, 0), area_.size()));
+}
+
+QRect WindowPatch::writeChanged(const QImage& pixels, const QRect& within) const {
     const auto* image = static_cast<const QImage*>(store_->paintDevice());
     if (!sameBits(pixels, *image) || pixels.size() != area_.size()) {
         write(pixels);
         return QRect(QPoint(0, 0), area_.size());
     }
-    const QRect box = differing(pixels, *image, area_.topLeft());
+    const QRect part = within & pixels.rect();
+    if (part.isEmpty()) {
+        return QRect();
+    }
+    const QRect box = differing(pixels, part, *image, area_.topLeft());
     if (!box.isEmpty()) {
         put(pixels, box);
     }

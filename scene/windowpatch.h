@@ -33,6 +33,9 @@ public:
     // every row sent costs the toolkit a copy and the X server's socket the bytes. Gives the
     // box sent, in the piece's coordinates; empty when nothing differed.
     QRect writeChanged(const QImage& pixels) const;
+    // The same, where the caller knows that only pixels within `within` (in the piece's
+    // coordinates) can differ from those there.
+    QRect writeChanged(const QImage& pixels, const QRect& within) const;
 
     QRect area() const { return area_; }
 

@@ -206,6 +206,67 @@ TEST(InkCells, PutsTogetherGlyphsWhoseBoxesMeetButWhosePixelsDoNot) {
     }
 }
 
+// A new speed is drawn into the last one's image only where its glyphs changed; the image must
+// come out as one put together afresh, and nothing outside the columns said to have changed
+// may differ from the image before.
+TEST(InkCells, RedrawsOnlyTheColumnsOfTheGlyphsThatChanged) {
+    QFont font(QStringLiteral("Liberation Sans Narrow"));
+    font.setPixelSize(19);
+    const QRawFont face = QRawFont::fromFont(font);
+    const QRgb back = qRgb(239, 239, 239);
+    const int ascent = QFontMetrics(font).ascent();
+    const int height = QFontMetrics(font).height();
+    const auto glyphsOf = [&](const QString& text) {
+        const QList<quint32> indexes = face.glyphIndexesForString(text);
+        const QList<QPointF> advances = face.advancesForGlyphIndexes(indexes);
+        QList<InkCells::Glyph> glyphs;
+        qreal x = 0.25;  // a fraction of a pixel, as a label's text may start at
+        for (int i = 0; i < indexes.size(); ++i) {
+            glyphs.append({0, indexes[i], x});
+            x += advances[i].x();
+        }
+        return glyphs;
+    };
+    // The texts in turn, then the last with a digit blanked where it stood: its ink must go.
+    QList<QList<InkCells::Glyph>> texts;
+    for (const char* text : {"V: 12.3 m/s", "V: 12.4 m/s", "V: 12.9 m/s", "V: 13.0 m/s",
+                             "V: 13.0 m/s", "V: 7.1 m/s", "V: 14.4 m/s", "V: 11.4 m/s"}) {
+        texts.append(glyphsOf(QLatin1String(text)));
+    }
+    texts.append(texts.last());
+    texts.last()[4].index = face.glyphIndexesForString(QStringLiteral(" ")).value(0);
+    InkCells cells;
+    cells.setLook(qRgb(0, 0, 0), back, height, ascent);
+    QImage composed;
+    QPoint at;
+    int narrower = 0;
+    for (qsizetype n = 0; n < texts.size(); ++n) {
+        const QImage before = composed.copy();
+        ASSERT_TRUE(cells.compose({face}, texts[n], composed, at)) << "text " << n;
+        InkCells fresh;
+        fresh.setLook(qRgb(0, 0, 0), back, height, ascent);
+        QImage expected;
+        QPoint expectedAt;
+        ASSERT_TRUE(fresh.compose({face}, texts[n], expected, expectedAt));
+        EXPECT_EQ(at, expectedAt) << "text " << n;
+        EXPECT_TRUE(composed == expected) << "text " << n;
+        const std::optional<QRect>& changed = cells.changedByLast();
+        if (!changed) {
+            continue;
+        }
+        ASSERT_EQ(composed.size(), before.size()) << "text " << n;
+        narrower += changed->width() < composed.width();
+        for (int y = 0; y < composed.height(); ++y) {
+            for (int x = 0; x < composed.width(); ++x) {
+                if (!changed->contains(x, y)) {
+                    ASSERT_EQ(composed.pixel(x, y), before.pixel(x, y)) << "text " << n;
+                }
+            }
+        }
+    }
+    EXPECT_GE(narrower, 3) << "the last digits' changes were drawn in place";
+}
+
 // A character the label's face lacks comes from the face the toolkit falls back to, as in
 // any other label: the Arabic decimal separator shows as itself, not as the face's empty box.
 TEST(ReadoutLabel, DrawsACharacterItsFaceLacksFromTheFallbackFace) {
