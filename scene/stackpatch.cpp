@@ -133,8 +133,20 @@ void StackedMoves::place(QWidget* child, int top, bool visible) {
         const HeldUpdates childHeld(*child);
         child->move(child->x(), top);
     }
-    changed_ += before;
-    changed_ += child->geometry();
+    const QRect after = child->geometry();
+    // A move of a few pixels sweeps one piece; a jump leaves two, and nothing between them.
+    if (before.intersects(after.adjusted(0, -1, 0, 1))) {
+        held(before | after);
+    } else {
+        held(before);
+        held(after);
+    }
+}
+
+void StackedMoves::held(const QRect& piece) {
+    changed_.append(piece);
+    bounds_ |= piece;
+    moved_ += std::int64_t(piece.width()) * piece.height();
 }
 
 StackedMoves::~StackedMoves() {
@@ -147,19 +159,22 @@ void StackedMoves::show() {
     if (changed_.isEmpty()) {
         return;
     }
-    // A move of a pixel or two is one piece; a jump, such as New's from the ground to the top,
-    // is two far apart, and the piece between them has not changed.
-    const QRect bounds = changed_.boundingRect();
-    std::int64_t moved = 0;
-    for (const QRect& piece : changed_) {
-        moved += std::int64_t(piece.width()) * piece.height();
-    }
-    const QRegion pieces =
-        std::int64_t(bounds.width()) * bounds.height() <= 2 * moved ? QRegion(bounds) : changed_;
-    for (const QRect& piece : pieces) {
+    // The craft's stages, flame and light sweep much the same piece: one patch for them all,
+    // unless a jump, such as New's from the ground to the top, left pieces far apart.
+    const bool together = std::int64_t(bounds_.width()) * bounds_.height() <= 2 * moved_;
+    const auto shown = [this](const QRect& piece) {
         if (!showStacked(parent_, piece)) {
             repaintStacked(parent_, piece);
         }
+    };
+    if (together) {
+        shown(bounds_);
+    } else {
+        for (const QRect& piece : changed_) {
+            shown(piece);
+        }
     }
-    changed_ = QRegion();
+    changed_.clear();
+    bounds_ = QRect();
+    moved_ = 0;
 }

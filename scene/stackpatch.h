@@ -4,7 +4,10 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QVarLengthArray>
 #include <QWidget>
+
+#include <cstdint>
 
 // A widget that can draw what it shows in a piece of itself onto an image, pixel for pixel as
 // its paint would, without a paint event: the craft's stages, its flame and light, the Moon.
@@ -51,6 +54,12 @@ public:
     void show();
 
 private:
+    void held(const QRect& piece);
+
     QWidget& parent_;
-    QRegion changed_;
+    // What the held moves changed: the pieces, their bounding box and their area. A QRegion
+    // would merge them exactly, at the cost of an allocation and a sweep for every move.
+    QVarLengthArray<QRect, 8> changed_;
+    QRect bounds_;
+    std::int64_t moved_ = 0;
 };
