@@ -14,6 +14,7 @@
 ReadoutLabel::ReadoutLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 void ReadoutLabel::resetFaces() {
+    lines_.reset();
     faces_.clear();
     glyphs_.clear();
     latinKnown_.reset();
@@ -79,6 +80,16 @@ const ReadoutLabel::Glyph& ReadoutLabel::glyph(QChar c) const {
     return latinGlyphs_[code];
 }
 
+// The font's metrics are asked for on every new speed, and a QFontMetrics looks its engine up
+// afresh each time; they change only with the font.
+const ReadoutLabel::Lines& ReadoutLabel::lines() const {
+    if (!lines_) {
+        const QFontMetrics metrics = fontMetrics();
+        lines_ = Lines{metrics.height(), metrics.ascent()};
+    }
+    return *lines_;
+}
+
 qreal ReadoutLabel::textWidth() const {
     qreal width = 0;
     for (QChar c : text()) {
@@ -90,7 +101,7 @@ qreal ReadoutLabel::textWidth() const {
 QSize ReadoutLabel::sizeHint() const {
     const QMargins m = contentsMargins();
     return QSize(static_cast<int>(std::ceil(textWidth())) + m.left() + m.right(),
-                 fontMetrics().height() + m.top() + m.bottom());
+                 lines().height + m.top() + m.bottom());
 }
 
 QList<InkCells::Glyph> ReadoutLabel::placedGlyphs() const {
@@ -131,7 +142,7 @@ bool ReadoutLabel::composeText(int baseline) {
 }
 
 void ReadoutLabel::paintEvent(QPaintEvent*) {
-    const int baseline = contentsRect().top() + fontMetrics().ascent();
+    const int baseline = contentsRect().top() + lines().ascent;
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     if (copiesGlyphs(painter) && composeText(baseline)) {
@@ -196,7 +207,7 @@ void ReadoutLabel::setReadout(const QString& text) {
 // The label's contents as a repaint would draw them, put straight onto the window. Only what
 // changed is sent: a new speed mostly differs from the last in a digit or two.
 bool ReadoutLabel::patched(const WindowPatch& patch) {
-    if (!composeText(contentsRect().top() + fontMetrics().ascent())) {
+    if (!composeText(contentsRect().top() + lines().ascent)) {
         return false;
     }
     const QPoint at = composedAt_ - contentsRect().topLeft();

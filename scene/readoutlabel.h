@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bitset>
+#include <optional>
 
 #include "scene/inkcells.h"
 #include "scene/windowpatch.h"
@@ -41,6 +42,11 @@ private:
         quint32 index = 0;
         qreal advance = 0;
     };
+    struct Lines {
+        int height;
+        int ascent;
+    };
+    const Lines& lines() const;
     const QRawFont& ownFace() const;
     const Glyph& glyph(QChar c) const;
     Glyph fallbackGlyph(QChar c) const;
@@ -52,6 +58,7 @@ private:
     bool composeText(int baseline);
     bool patched(const WindowPatch& patch);
 
+    mutable std::optional<Lines> lines_;
     // The label's own face first, once read, then those found for characters it lacks.
     mutable QList<QRawFont> faces_;
     mutable QHash<QChar, Glyph> glyphs_;
