@@ -175,33 +175,46 @@ TEST(ReadoutLabel, ShowsTheGlyphsTheToolkitDrawsAtTheirAdvances) {
     EXPECT_TRUE(overlapped) << "no text has glyphs whose inks overlap";
 }
 
-// In the game's face, neighbouring glyphs of many speeds share a column of faint pixels but
-// touch no pixel in common: those are still put together from kept glyphs, exactly.
-TEST(InkCells, PutsTogetherGlyphsWhoseBoxesMeetButWhosePixelsDoNot) {
-    QFont font(QStringLiteral("Liberation Sans Narrow"));
-    font.setPixelSize(19);
-    const QRawFont face = QRawFont::fromFont(font);
-    const QRgb back = qRgb(239, 239, 239);
-    const int ascent = QFontMetrics(font).ascent();
-    const int height = QFontMetrics(font).height();
-    for (const char* text : {"V: 5.0 m/s", "V: 7.9 m/s", "V: 9.4 m/s"}) {
-        const QString t = QLatin1String(text);
-        const QSize size(QFontMetrics(font).horizontalAdvance(t) + 4, height);
-        ASSERT_TRUE(inksOverlap(font, t, size)) << text << ": no two glyph boxes meet";
-        const QList<quint32> indexes = face.glyphIndexesForString(t);
+// The game's read-out face, and a text's glyphs laid at their advances in it.
+struct ReadoutFace {
+    static QFont gameFont() {
+        QFont font(QStringLiteral("Liberation Sans Narrow"));
+        font.setPixelSize(19);
+        return font;
+    }
+    QFont font = gameFont();
+    QRawFont face = QRawFont::fromFont(font);
+    QRgb back = qRgb(239, 239, 239);
+    int ascent = QFontMetrics(font).ascent();
+    int height = QFontMetrics(font).height();
+
+    QList<InkCells::Glyph> glyphsOf(const QString& text, qreal x = 0) const {
+        const QList<quint32> indexes = face.glyphIndexesForString(text);
         const QList<QPointF> advances = face.advancesForGlyphIndexes(indexes);
         QList<InkCells::Glyph> glyphs;
-        qreal x = 0;
         for (int i = 0; i < indexes.size(); ++i) {
             glyphs.append({0, indexes[i], x});
             x += advances[i].x();
         }
+        return glyphs;
+    }
+    void giveLook(InkCells& cells) const { cells.setLook(qRgb(0, 0, 0), back, height, ascent); }
+};
+
+// In the game's face, neighbouring glyphs of many speeds share a column of faint pixels but
+// touch no pixel in common: those are still put together from kept glyphs, exactly.
+TEST(InkCells, PutsTogetherGlyphsWhoseBoxesMeetButWhosePixelsDoNot) {
+    const ReadoutFace game;
+    for (const char* text : {"V: 5.0 m/s", "V: 7.9 m/s", "V: 9.4 m/s"}) {
+        const QString t = QLatin1String(text);
+        const QSize size(QFontMetrics(game.font).horizontalAdvance(t) + 4, game.height);
+        ASSERT_TRUE(inksOverlap(game.font, t, size)) << text << ": no two glyph boxes meet";
         InkCells cells;
-        cells.setLook(qRgb(0, 0, 0), back, height, ascent);
+        game.giveLook(cells);
         QImage composed;
         QPoint at;
-        ASSERT_TRUE(cells.compose({face}, glyphs, composed, at)) << text;
-        const QImage drawn = glyphsAtTheirAdvances(font, t, size);
+        ASSERT_TRUE(cells.compose({game.face}, game.glyphsOf(t), composed, at)) << text;
+        const QImage drawn = glyphsAtTheirAdvances(game.font, t, size);
         EXPECT_TRUE(composed == drawn.copy(QRect(at, composed.size()))) << text;
     }
 }
@@ -210,44 +223,29 @@ TEST(InkCells, PutsTogetherGlyphsWhoseBoxesMeetButWhosePixelsDoNot) {
 // come out as one put together afresh, and nothing outside the columns said to have changed
 // may differ from the image before.
 TEST(InkCells, RedrawsOnlyTheColumnsOfTheGlyphsThatChanged) {
-    QFont font(QStringLiteral("Liberation Sans Narrow"));
-    font.setPixelSize(19);
-    const QRawFont face = QRawFont::fromFont(font);
-    const QRgb back = qRgb(239, 239, 239);
-    const int ascent = QFontMetrics(font).ascent();
-    const int height = QFontMetrics(font).height();
-    const auto glyphsOf = [&](const QString& text) {
-        const QList<quint32> indexes = face.glyphIndexesForString(text);
-        const QList<QPointF> advances = face.advancesForGlyphIndexes(indexes);
-        QList<InkCells::Glyph> glyphs;
-        qreal x = 0.25;  // a fraction of a pixel, as a label's text may start at
-        for (int i = 0; i < indexes.size(); ++i) {
-            glyphs.append({0, indexes[i], x});
-            x += advances[i].x();
-        }
-        return glyphs;
-    };
+    const ReadoutFace game;
     // The texts in turn, then the last with a digit blanked where it stood: its ink must go.
+    // They start at a fraction of a pixel, as a label's text may.
     QList<QList<InkCells::Glyph>> texts;
     for (const char* text : {"V: 12.3 m/s", "V: 12.4 m/s", "V: 12.9 m/s", "V: 13.0 m/s",
                              "V: 13.0 m/s", "V: 7.1 m/s", "V: 14.4 m/s", "V: 11.4 m/s"}) {
-        texts.append(glyphsOf(QLatin1String(text)));
+        texts.append(game.glyphsOf(QLatin1String(text), 0.25));
     }
     texts.append(texts.last());
-    texts.last()[4].index = face.glyphIndexesForString(QStringLiteral(" ")).value(0);
+    texts.last()[4].index = game.face.glyphIndexesForString(QStringLiteral(" ")).value(0);
     InkCells cells;
-    cells.setLook(qRgb(0, 0, 0), back, height, ascent);
+    game.giveLook(cells);
     QImage composed;
     QPoint at;
     int narrower = 0;
     for (qsizetype n = 0; n < texts.size(); ++n) {
         const QImage before = composed.copy();
-        ASSERT_TRUE(cells.compose({face}, texts[n], composed, at)) << "text " << n;
+        ASSERT_TRUE(cells.compose({game.face}, texts[n], composed, at)) << "text " << n;
         InkCells fresh;
-        fresh.setLook(qRgb(0, 0, 0), back, height, ascent);
+        game.giveLook(fresh);
         QImage expected;
         QPoint expectedAt;
-        ASSERT_TRUE(fresh.compose({face}, texts[n], expected, expectedAt));
+        ASSERT_TRUE(fresh.compose({game.face}, texts[n], expected, expectedAt));
         EXPECT_EQ(at, expectedAt) << "text " << n;
         EXPECT_TRUE(composed == expected) << "text " << n;
         const std::optional<QRect>& changed = cells.changedByLast();
