@@ -217,10 +217,10 @@ bool ReadoutLabel::patched(const WindowPatch& patch) {
     const std::optional<QRect>& redrawn = cells_.changedByLast();
     const bool inPlace = redrawn && patchPixels_.size() == patch.area().size() &&
                          at == patchTextAt_ && back == patchBack_;
-    if (!inPlace && patchPixels_.size() != patch.area().size()) {
-        patchPixels_ = QImage(patch.area().size(), QImage::Format_RGB32);
-    }
     if (!inPlace) {
+        if (patchPixels_.size() != patch.area().size()) {
+            patchPixels_ = QImage(patch.area().size(), QImage::Format_RGB32);
+        }
         patchPixels_.fill(back);
     }
     const QRect text = QRect(at, composedImage_.size()) & patchPixels_.rect();
