@@ -13,6 +13,7 @@
 #include "ambient/weblink.h"
 #include "app/application.h"
 #include "app/controlhints.h"
+#include "app/fontpages.h"
 #include "app/fonts.h"
 #include "app/gamehelp.h"
 #include "app/gametimer.h"
@@ -460,11 +461,13 @@ void TForm1::paintEvent(QPaintEvent* event) {
         // eight pictures: more than a quarter of the start-up's work, which the window's
         // first showing need not wait for. The desktop takes the icon a moment after the
         // window is first painted, when it is on the screen; what the start-up freed goes back
-        // then too. It is the application's icon, so that the window that shows the game takes
-        // it, be it this one or the one that draws it scaled on a small screen.
+        // then too, with the pages of the faces that first paint drew its text from. It is the
+        // application's icon, so that the window that shows the game takes it, be it this one
+        // or the one that draws it scaled on a small screen.
         iconAsked_ = true;
         QTimer::singleShot(0, this, [] {
             applyGameIcon();
+            releaseFontPages();
             JoxApplication::releaseFreedHeap();
         });
     }
