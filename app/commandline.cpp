@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tools/replay/quote.h"
-#include "tools/replay/scriptfile.h"
+#include "script/quote.h"
+#include "script/scriptfile.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "tools/replay/script.h"
+#include "script/script.h"
 
 // What the command line asks of this run of the game.
 struct LaunchOptions {

@@ -6,7 +6,7 @@
 
 #include "flight/flight.h"
 #include "scene/runpicture.h"
-#include "tools/replay/script.h"
+#include "script/script.h"
 
 class BevelPanel;
 class GameHelp;

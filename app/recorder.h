@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "tools/replay/script.h"
-#include "tools/replay/scriptwriter.h"
+#include "script/script.h"
+#include "script/scriptwriter.h"
 
 // Writes every flight of this run to a file as a replay script, as it happens: the rounds
 // between two actions become a `run` line before the second one, and each action reaches

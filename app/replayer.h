@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/gametimer.h"
-#include "tools/replay/script.h"
-#include "tools/replay/scriptcursor.h"
+#include "script/script.h"
+#include "script/scriptcursor.h"
 
 class TForm1;
 

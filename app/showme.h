@@ -3,7 +3,7 @@
 #include <QObject>
 #include <vector>
 
-#include "tools/replay/script.h"
+#include "script/script.h"
 
 class QLabel;
 class TForm1;

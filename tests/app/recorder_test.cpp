@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/recorder.h"
-#include "tools/replay/script.h"
+#include "script/script.h"
 
 namespace {
 

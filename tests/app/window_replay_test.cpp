@@ -26,7 +26,7 @@
 #include "tests/support/reports.h"
 #include "tools/replay/json.h"
 #include "tools/replay/replay.h"
-#include "tools/replay/script.h"
+#include "script/script.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "tools/replay/json.h"
 #include "tools/replay/replay.h"
-#include "tools/replay/script.h"
+#include "script/script.h"
 
 namespace {
 

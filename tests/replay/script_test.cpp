@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/replay/script.h"
-#include "tools/replay/scriptcursor.h"
-#include "tools/replay/scriptwriter.h"
+#include "script/script.h"
+#include "script/scriptcursor.h"
+#include "script/scriptwriter.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tools/pilot/plan.h"
-#include "tools/replay/scriptwriter.h"
+#include "script/scriptwriter.h"
 
 namespace pilot {
 

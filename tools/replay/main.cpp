@@ -10,9 +10,9 @@
 
 #include "flight/fpu.h"
 #include "tools/replay/checkedoutput.h"
-#include "tools/replay/quote.h"
+#include "script/quote.h"
 #include "tools/replay/replay.h"
-#include "tools/replay/scriptfile.h"
+#include "script/scriptfile.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "tools/replay/script.h"
+#include "script/script.h"
 
 namespace replay {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "tools/replay/script.h"
-#include "tools/replay/scriptwriter.h"
+#include "script/script.h"
+#include "script/scriptwriter.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "tools/replay/script.h"
+#include "script/script.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "tools/replay/quote.h"
+#include "script/quote.h"
 
 namespace replay {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/replay/script.h"
+#include "script/script.h"
 
 namespace replay {
 

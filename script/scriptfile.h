@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/replay/script.h"
+#include "script/script.h"
 
 namespace replay {
 

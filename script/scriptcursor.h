@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "tools/replay/script.h"
+#include "script/script.h"
 
 namespace replay {
 

@@ -1,4 +1,4 @@
-#include "tools/replay/quote.h"
+#include "script/quote.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "tools/replay/scriptfile.h"
+#include "script/scriptfile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "tools/replay/quote.h"
+#include "script/quote.h"
 
 namespace replay {
 

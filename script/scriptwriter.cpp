@@ -1,8 +1,8 @@
-#include "tools/replay/scriptwriter.h"
+#include "script/scriptwriter.h"
 
 #include <algorithm>
 
-#include "tools/replay/quote.h"
+#include "script/quote.h"
 
 namespace replay {
 

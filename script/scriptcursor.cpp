@@ -1,4 +1,4 @@
-#include "tools/replay/scriptcursor.h"
+#include "script/scriptcursor.h"
 
 namespace replay {
 
