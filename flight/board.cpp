@@ -10,7 +10,7 @@ auto fields(const Board& b) {
     return std::tie(b.joxTop, b.joxVisible, b.joxPicture, b.moduleTop, b.moduleVisible,
                     b.moduleDrawn, b.baseVisible, b.baseDrawn, b.flam1Top, b.flam1Visible, b.luxTop,
                     b.luxVisible, b.nuageVisible, b.limiteHeight, b.fuel, b.dial, b.slider,
-                    b.engine, b.label1, b.rapport, b.comdecollVisible, b.timer1, b.timer3,
+                    b.engine, b.label1, b.rapport, b.ending, b.comdecollVisible, b.timer1, b.timer3,
                     b.timer4);
 }
 

@@ -9,6 +9,19 @@ namespace flight {
 
 enum class Dial { Yellow, Red };
 
+// Which report the round came to, for whatever shows or keeps it in words of its own; the
+// report's French text stays the one the flight writes.
+enum class Ending {
+    None,           // no report: the descent or the climb goes on
+    Success,        // a touchdown at 5 m/s or less
+    HeavyDamage,    // more than 5 m/s, at most 10
+    Crash,          // more than 10 m/s
+    Rescue,         // the ascent stage reached the rendezvous zone
+    BackAlready,    // a climb that fell back softly
+    TakeoffDamage,  // a climb that fell back hard
+    TakeoffCrash,   // a climb that fell back too hard
+};
+
 // What the flight reads and writes of the window's controls. The window shows what each
 // handler reports it wrote; nothing here is ever read back from the widgets.
 struct Board {
@@ -37,6 +50,7 @@ struct Board {
 
     std::string label1 = "V";
     std::string rapport;
+    Ending ending = Ending::None;  // what rapport says
     bool comdecollVisible = false;
 
     bool timer1 = true;

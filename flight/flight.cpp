@@ -38,6 +38,7 @@ float thrustFor(int sliderPosition) {
 // The reports of a landing, from the hardest to the softest; a wreck offers no take-off.
 struct Flight::Verdict {
     const char* report;
+    Ending ending;
     bool wrecked;
 };
 
@@ -132,6 +133,7 @@ const Events& Flight::comnewClick() {
     board_.timer1 = true;
     board_.joxTop = roundHalfEven(vars_.ypos);
     board_.rapport.clear();
+    board_.ending = Ending::None;
     write(kRapport);
     // The dot drawn here goes with the trail: the column is repainted, which wipes both.
     drawDot();
@@ -198,6 +200,7 @@ void Flight::chute() {
 bool Flight::judge(const Verdict (&verdicts)[3]) {
     const Verdict& verdict = verdicts[landingOf(vars_.vitesse)];
     board_.rapport = verdict.report;
+    board_.ending = verdict.ending;
     board_.comdecollVisible = !verdict.wrecked;
     write(kRapport | kComdecoll);
     if (verdict.wrecked) {
@@ -207,8 +210,9 @@ bool Flight::judge(const Verdict (&verdicts)[3]) {
 }
 
 void Flight::touchdown() {
-    static const Verdict kTouchdown[] = {
-        {reports::kCrash, true}, {reports::kHeavyDamage, false}, {reports::kSuccess, false}};
+    static const Verdict kTouchdown[] = {{reports::kCrash, Ending::Crash, true},
+                                         {reports::kHeavyDamage, Ending::HeavyDamage, false},
+                                         {reports::kSuccess, Ending::Success, false}};
     board_.timer1 = false;
     board_.nuageVisible = true;
     board_.timer3 = true;
@@ -263,13 +267,14 @@ void Flight::decollprog() {
 }
 
 void Flight::endTakeoff(Real rendezvous) {
-    static const Verdict kFallBack[] = {{reports::kTakeoffCrash, true},
-                                        {reports::kTakeoffDamage, false},
-                                        {reports::kBackAlready, false}};
+    static const Verdict kFallBack[] = {{reports::kTakeoffCrash, Ending::TakeoffCrash, true},
+                                        {reports::kTakeoffDamage, Ending::TakeoffDamage, false},
+                                        {reports::kBackAlready, Ending::BackAlready, false}};
     board_.timer4 = false;
     write(kTimers);
     if (rendezvous > vars_.repere) {
         board_.rapport = reports::kRescue;
+        board_.ending = Ending::Rescue;
         write(kRapport);
         return;
     }

@@ -11,6 +11,7 @@
 
 using flight::Dial;
 using flight::Dot;
+using flight::Ending;
 using flight::Picture;
 using jox_test::Pilot;
 
@@ -145,6 +146,7 @@ struct Landing {
     int before, slider1, burn1, coast, slider2;
     float speed;
     const char* report;
+    Ending ending;
 };
 
 class Judgement : public testing::TestWithParam<Landing> {};
@@ -164,18 +166,24 @@ TEST_P(Judgement, SpeedDecidesTheReport) {
     ASSERT_FALSE(p.board().timer1);
     EXPECT_EQ(p.vars().vitesse, l.speed);
     EXPECT_EQ(p.board().rapport, l.report);
+    EXPECT_EQ(p.board().ending, l.ending);
     const bool crash = std::string(l.report) == jox_test::kCrash;
     EXPECT_EQ(p.board().comdecollVisible, !crash);
     EXPECT_EQ(p.board().joxPicture, crash ? Picture::Crash : Picture::Jox);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AroundTheLimits, Judgement,
-    testing::Values(Landing{"below5", 134, 2, 100, 2253, 6, 4.98612976f, jox_test::kSuccess},
-                    Landing{"above5", 1222, 8, 166, 181, 8, 5.00015879f, jox_test::kHeavyDamage},
-                    Landing{"below10", 1243, 6, 96, 83, 9, 9.99925423f, jox_test::kHeavyDamage},
-                    Landing{"above10", 419, 7, 40, 1029, 8, 10.0001688f, jox_test::kCrash}),
-    [](const testing::TestParamInfo<Landing>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AroundTheLimits, Judgement,
+                         testing::Values(Landing{"below5", 134, 2, 100, 2253, 6, 4.98612976f,
+                                                 jox_test::kSuccess, Ending::Success},
+                                         Landing{"above5", 1222, 8, 166, 181, 8, 5.00015879f,
+                                                 jox_test::kHeavyDamage, Ending::HeavyDamage},
+                                         Landing{"below10", 1243, 6, 96, 83, 9, 9.99925423f,
+                                                 jox_test::kHeavyDamage, Ending::HeavyDamage},
+                                         Landing{"above10", 419, 7, 40, 1029, 8, 10.0001688f,
+                                                 jox_test::kCrash, Ending::Crash}),
+                         [](const testing::TestParamInfo<Landing>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(Fuel, EachBurningTickTakesTenMinusThePosition) {
     for (int position = 0; position <= 10; ++position) {
@@ -287,8 +295,10 @@ TEST(New, AfterACrashShowsTheIntactCraftAgain) {
     Pilot p;
     p.runToRest();
     ASSERT_EQ(p.board().joxPicture, Picture::Crash);
+    ASSERT_EQ(p.board().ending, Ending::Crash);
     p.game.comnewClick();
     EXPECT_EQ(p.board().joxPicture, Picture::Jox);
+    EXPECT_EQ(p.board().ending, Ending::None);
     EXPECT_TRUE(p.board().timer1);
     EXPECT_EQ(p.runToRest(), 1522);  // and the same free fall follows
 }

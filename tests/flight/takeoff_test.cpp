@@ -7,6 +7,7 @@
 #include "flight/flight.h"
 #include "tests/flight/pilot.h"
 
+using flight::Ending;
 using flight::Picture;
 using jox_test::Pilot;
 
@@ -69,6 +70,7 @@ TEST(Takeoff, FullThrustClimbReachesTheCommandModule) {
     EXPECT_EQ(p.board().fuel, 0);
     EXPECT_LT(p.vars().repere, 166.0f);
     EXPECT_EQ(p.board().rapport, jox_test::kRescue);
+    EXPECT_EQ(p.board().ending, Ending::Rescue);
     EXPECT_FALSE(p.board().timer4);
     EXPECT_TRUE(p.board().moduleVisible);
     EXPECT_TRUE(p.board().comdecollVisible);
@@ -81,19 +83,20 @@ struct Climb {
     const char* name;
     int first, slider2, second, slider3;
     const char* report;
+    Ending ending;
 };
 
 const Climb kClimbs[] = {
     // Thrust cut early: the module falls back from low and hits at 22.66.
-    {"crash", 10, 10, 1000000, 10, jox_test::kTakeoffCrash},
+    {"crash", 10, 10, 1000000, 10, jox_test::kTakeoffCrash, Ending::TakeoffCrash},
     // Thrust cut, then position 9 (0.1) brakes the fall back to 7.39.
-    {"heavy damage", 10, 10, 1200, 9, jox_test::kTakeoffDamage},
+    {"heavy damage", 10, 10, 1200, 9, jox_test::kTakeoffDamage, Ending::TakeoffDamage},
     // The same, braking 20 rounds earlier: down again at 2.80.
-    {"back softly", 10, 10, 1180, 9, jox_test::kBackAlready},
+    {"back softly", 10, 10, 1180, 9, jox_test::kBackAlready, Ending::BackAlready},
     // Position 5 from round 279 puts the dot's top exactly on the rendezvous line 166: the
     // climb ends there, but only a dot strictly above the line is a rescue, so the speed,
     // -98.95 and upward, judges it.
-    {"on the line", 278, 5, 1000000, 5, jox_test::kBackAlready},
+    {"on the line", 278, 5, 1000000, 5, jox_test::kBackAlready, Ending::BackAlready},
 };
 
 TEST(Takeoff, EndingsOfTheClimb) {
@@ -113,6 +116,7 @@ TEST(Takeoff, EndingsOfTheClimb) {
         p.runToRest();
         EXPECT_FALSE(p.board().timer4);
         EXPECT_EQ(p.board().rapport, c.report);
+        EXPECT_EQ(p.board().ending, c.ending);
         const bool crash = std::string(c.report) == jox_test::kTakeoffCrash;
         EXPECT_EQ(p.board().joxPicture, crash ? Picture::Crash : Picture::Jox);
         EXPECT_EQ(p.board().joxVisible, crash);
