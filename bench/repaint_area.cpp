@@ -21,14 +21,17 @@
 #include <utility>
 #include <vector>
 
-#include "app/application.h"
-#include "app/form1.h"
-#include "app/gametimer.h"
+#include "app/clock/gametimer.h"
+#include "app/start/application.h"
+#include "app/window/form1.h"
 #include "bench/paintmeter.h"
 #include "bench/windowdriver.h"
 #include "flight/fpu.h"
+#include "tests/support/controls.h"
 
 namespace {
+
+using jox_test::ui;
 
 constexpr int kTicksPerBlink = 64;
 
@@ -63,7 +66,7 @@ Summary fly(TForm1& form, GameTimer* timer, PaintMeter& meter, Moving moving, lo
         }
         meter.begin();
         if (s.ticks > 0 && s.ticks % kTicksPerBlink == 0) {
-            form.Timer2->deliverTick();
+            ui(form).Timer2->deliverTick();
         }
         timer->deliverTick();
         windowdriver::paintNow();
@@ -84,7 +87,7 @@ Summary fly(TForm1& form, GameTimer* timer, PaintMeter& meter, Moving moving, lo
 Summary descent(TForm1& form, PaintMeter& meter, long traceTicks = 0) {
     long left = windowdriver::descentTicksLeft(form.flight());
     return fly(
-        form, form.Timer1, meter, [&left] { return left-- > 0; }, traceTicks);
+        form, ui(form).Timer1, meter, [&left] { return left-- > 0; }, traceTicks);
 }
 
 // One tick alone, as a summary of its own: the touchdown, the take-off click.
@@ -131,7 +134,7 @@ int main(int argc, char** argv) {
 
     // The first descent, as the game starts it: nobody touches anything.
     print("free_fall", descent(form, meter, traceTicks), windowArea);
-    print("touchdown_crash", single(meter, [&] { form.Timer1->deliverTick(); }), windowArea);
+    print("touchdown_crash", single(meter, [&] { ui(form).Timer1->deliverTick(); }), windowArea);
 
     // The engine on at the starting thrust, all the way down.
     windowdriver::newDescent(form, true);
@@ -139,20 +142,20 @@ int main(int argc, char** argv) {
 
     // A soft landing (full thrust near the ground only), then the climb.
     windowdriver::newDescent(form, false);
-    form.power->setValue(0);
+    ui(form).power->setValue(0);
     windowdriver::paintNow();
-    const Summary landing = fly(form, form.Timer1, meter, [&] {
+    const Summary landing = fly(form, ui(form).Timer1, meter, [&] {
         const flight::Vars& v = form.flight().vars();
-        form.mot->setChecked(v.ypos > 340 && v.vitesse > 3);
+        ui(form).mot->setChecked(v.ypos > 340 && v.vitesse > 3);
         return windowdriver::nextTickMoves(form.flight(), false);
     });
     print("soft_landing", landing, windowArea);
-    form.mot->setChecked(false);
-    print("touchdown_soft", single(meter, [&] { form.Timer1->deliverTick(); }), windowArea);
-    if (form.comdecoll->isVisible()) {
-        print("takeoff_click", single(meter, [&] { form.comdecoll->click(); }), windowArea);
+    ui(form).mot->setChecked(false);
+    print("touchdown_soft", single(meter, [&] { ui(form).Timer1->deliverTick(); }), windowArea);
+    if (ui(form).comdecoll->isVisible()) {
+        print("takeoff_click", single(meter, [&] { ui(form).comdecoll->click(); }), windowArea);
         // The climb ends on the tick that stops Timer4; that tick moves nothing.
-        const Summary climb = fly(form, form.Timer4, meter,
+        const Summary climb = fly(form, ui(form).Timer4, meter,
                                   [&] { return windowdriver::nextTickMoves(form.flight(), true); });
         print("takeoff_climb", climb, windowArea);
     }

@@ -6,14 +6,17 @@
 #include <QPushButton>
 #include <string>
 
-#include "app/application.h"
-#include "app/form1.h"
-#include "app/gametimer.h"
+#include "app/clock/gametimer.h"
+#include "app/start/application.h"
+#include "app/window/form1.h"
 #include "bench/paintmeter.h"
 #include "bench/windowdriver.h"
 #include "flight/fpu.h"
+#include "tests/support/controls.h"
 
 namespace {
+
+using jox_test::ui;
 
 void BM_WindowTick(benchmark::State& state) {
     const bool engine = state.range(0) != 0;
@@ -38,7 +41,7 @@ void BM_WindowTick(benchmark::State& state) {
             state.ResumeTiming();
         }
         meter.begin();
-        form.Timer1->deliverTick();
+        ui(form).Timer1->deliverTick();
         windowdriver::paintNow();
         const PaintMeter::Tick tick = meter.end();
         --left;

@@ -6,8 +6,11 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "app/form1.h"
+#include "app/window/form1.h"
 #include "flight/flight.h"
+#include "tests/support/controls.h"
+
+using jox_test::ui;
 
 namespace windowdriver {
 
@@ -48,8 +51,8 @@ void showAndSettle(TForm1& form) {
 }
 
 void newDescent(TForm1& form, bool engine) {
-    form.comnew->click();
-    form.mot->setChecked(engine);
+    ui(form).comnew->click();
+    ui(form).mot->setChecked(engine);
     paintNow();
 }
 

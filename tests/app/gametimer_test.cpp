@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/gametimer.h"
-#include "app/tickwake.h"
+#include "app/clock/gametimer.h"
+#include "app/clock/tickwake.h"
 
 namespace {
 

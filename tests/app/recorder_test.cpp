@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder.h"
+#include "app/play/recorder.h"
 #include "script/script.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/regional.h"
+#include "app/window/regional.h"
 
 namespace {
 

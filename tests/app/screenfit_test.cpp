@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/screenfit.h"
+#include "app/start/screenfit.h"
 
 namespace {
 

@@ -11,9 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/form1.h"
+#include "app/window/form1.h"
+#include "tests/support/controls.h"
 
 namespace {
+
+using jox_test::ui;
 
 // Opens of one file, counted from the kernel's notices.
 class OpenWatch {
@@ -82,7 +85,7 @@ TEST(StartUp, ShowsTheWindowBeforeReadingAnyFont) {
             return false;
         }
     } paintSeen(painted);
-    form.Label2->installEventFilter(&paintSeen);
+    ui(form).Label2->installEventFilter(&paintSeen);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(QTest::qWaitFor([&] { return painted; }));
     EXPECT_EQ(watch.opens(), 1) << "the fonts are read once, for the first paint";

@@ -1,4 +1,4 @@
-#include "app/tickschedule.h"
+#include "app/clock/tickschedule.h"
 
 #include <gtest/gtest.h>
 

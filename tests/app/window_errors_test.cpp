@@ -5,8 +5,8 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "app/gametimer.h"
-#include "app/handlerguard.h"
+#include "app/clock/gametimer.h"
+#include "app/play/handlerguard.h"
 
 namespace {
 

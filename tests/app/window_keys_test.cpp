@@ -12,12 +12,15 @@
 #include <QToolButton>
 #include <functional>
 
-#include "app/form1.h"
-#include "app/gamehelp.h"
-#include "app/gametimer.h"
-#include "app/pause.h"
+#include "app/clock/gametimer.h"
+#include "app/window/form1.h"
+#include "app/window/gamehelp.h"
+#include "app/window/pause.h"
+#include "tests/support/controls.h"
 
 namespace {
+
+using jox_test::ui;
 
 constexpr int kStartPosition = 5;  // thrust 0.5, with room to move both ways
 
@@ -29,20 +32,20 @@ public:
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         for (int i = 0; i < 1455; ++i) {
-            form.Timer1->deliverTick();
+            ui(form).Timer1->deliverTick();
         }
-        form.power->setValue(5);
-        form.mot->click();
-        for (int i = 0; form.Timer1->isActive() && i < 10000; ++i) {
-            form.Timer1->deliverTick();
+        ui(form).power->setValue(5);
+        ui(form).mot->click();
+        for (int i = 0; ui(form).Timer1->isActive() && i < 10000; ++i) {
+            ui(form).Timer1->deliverTick();
         }
-        form.mot->click();
-        form.power->setValue(kStartPosition);
+        ui(form).mot->click();
+        ui(form).power->setValue(kStartPosition);
     }
 
     bool landed() const {
-        return form.comdecoll->isVisible() && !form.Timer1->isActive() &&
-               !form.flight().board().engine && form.power->value() == kStartPosition;
+        return ui(form).comdecoll->isVisible() && !ui(form).Timer1->isActive() &&
+               !form.flight().board().engine && ui(form).power->value() == kStartPosition;
     }
 
     TForm1 form;
@@ -133,23 +136,23 @@ TEST_P(WindowKeys, DoWhatTheTableSaysWhateverHasTheFocus) {
     auto* target = form.findChild<QWidget*>(QLatin1String(focusName));
     target->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), target);
-    QSignalSpy newClicks(form.comnew, &QPushButton::clicked);
-    QSignalSpy takeoffClicks(form.comdecoll, &QPushButton::clicked);
+    QSignalSpy newClicks(ui(form).comnew, &QPushButton::clicked);
+    QSignalSpy takeoffClicks(ui(form).comdecoll, &QPushButton::clicked);
 
     QTest::keyClick(target, static_cast<Qt::Key>(c.key), c.modifiers);
 
     const Outcome& e = c.expected;
     const flight::Board& board = form.flight().board();
     EXPECT_EQ(board.engine, e.engine);
-    EXPECT_EQ(form.mot->isChecked(), e.engine) << "the button shows the engine";
+    EXPECT_EQ(ui(form).mot->isChecked(), e.engine) << "the button shows the engine";
     EXPECT_EQ(board.slider, e.slider);
-    EXPECT_EQ(form.power->value(), e.slider);
+    EXPECT_EQ(ui(form).power->value(), e.slider);
     EXPECT_EQ(form.flight().vars().poussee, static_cast<float>((10 - e.slider) / 10.0));
-    EXPECT_EQ(form.Timer1->isActive(), e.descending);
+    EXPECT_EQ(ui(form).Timer1->isActive(), e.descending);
     EXPECT_EQ(board.rapport.empty(), e.descending) << "New clears the report";
-    EXPECT_EQ(form.Timer4->isActive(), e.climbing);
+    EXPECT_EQ(ui(form).Timer4->isActive(), e.climbing);
     EXPECT_EQ(form.pause().isOn(), e.paused);
-    EXPECT_EQ(form.Timer2->isHeld(), e.paused);
+    EXPECT_EQ(ui(form).Timer2->isHeld(), e.paused);
     EXPECT_EQ(form.help().isShown(), e.help);
     // No key clicks a push button, the focused one included: N and T run the buttons'
     // handlers themselves.
@@ -172,16 +175,16 @@ void repeat(QWidget* target, Qt::Key key) {
 TEST(WindowKeysHeld, AHeldThrustKeyMovesOneNotchARepeatAndASwitchActsOnce) {
     LandedWindow landed;
     TForm1& form = landed.form;
-    QTest::keyPress(form.power, Qt::Key_Up);
-    repeat(form.power, Qt::Key_Up);
-    repeat(form.power, Qt::Key_Up);
-    QTest::keyRelease(form.power, Qt::Key_Up);
-    EXPECT_EQ(form.power->value(), kStartPosition - 3);
+    QTest::keyPress(ui(form).power, Qt::Key_Up);
+    repeat(ui(form).power, Qt::Key_Up);
+    repeat(ui(form).power, Qt::Key_Up);
+    QTest::keyRelease(ui(form).power, Qt::Key_Up);
+    EXPECT_EQ(ui(form).power->value(), kStartPosition - 3);
 
-    QTest::keyPress(form.power, Qt::Key_Space);
-    repeat(form.power, Qt::Key_Space);
-    repeat(form.power, Qt::Key_Space);
-    QTest::keyRelease(form.power, Qt::Key_Space);
+    QTest::keyPress(ui(form).power, Qt::Key_Space);
+    repeat(ui(form).power, Qt::Key_Space);
+    repeat(ui(form).power, Qt::Key_Space);
+    QTest::keyRelease(ui(form).power, Qt::Key_Space);
     EXPECT_TRUE(form.flight().board().engine) << "held Space switched the engine on once";
 }
 
@@ -189,41 +192,41 @@ TEST(WindowKeysHeld, TheSliderStopsAtItsEnds) {
     LandedWindow landed;
     TForm1& form = landed.form;
     for (int i = 0; i < 12; ++i) {
-        QTest::keyClick(form.comnew, Qt::Key_Up);
+        QTest::keyClick(ui(form).comnew, Qt::Key_Up);
     }
-    EXPECT_EQ(form.power->value(), 0);
-    QTest::keyClick(form.comnew, Qt::Key_PageDown);
-    EXPECT_EQ(form.power->value(), 2);
+    EXPECT_EQ(ui(form).power->value(), 0);
+    QTest::keyClick(ui(form).comnew, Qt::Key_PageDown);
+    EXPECT_EQ(ui(form).power->value(), 2);
     for (int i = 0; i < 12; ++i) {
-        QTest::keyClick(form.comnew, Qt::Key_Down);
+        QTest::keyClick(ui(form).comnew, Qt::Key_Down);
     }
-    EXPECT_EQ(form.power->value(), 10);
+    EXPECT_EQ(ui(form).power->value(), 10);
 }
 
 TEST(WindowKeysHeld, TDoesNothingWhileTheTakeOffButtonIsHidden) {
     TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.Timer1->deliverTick();
+    ui(form).Timer1->deliverTick();
     const float ypos = form.flight().vars().ypos;
-    QTest::keyClick(form.power, Qt::Key_T);
-    EXPECT_FALSE(form.Timer4->isActive());
-    EXPECT_TRUE(form.Timer1->isActive());
+    QTest::keyClick(ui(form).power, Qt::Key_T);
+    EXPECT_FALSE(ui(form).Timer4->isActive());
+    EXPECT_TRUE(ui(form).Timer1->isActive());
     EXPECT_EQ(form.flight().vars().ypos, ypos);
 }
 
 TEST(WindowKeysHeld, TabAndEnterStillBelongToTheFocusedControl) {
     LandedWindow landed;
     TForm1& form = landed.form;
-    form.power->setFocus();
-    QTest::keyClick(form.power, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form.comnew);
-    QTest::keyClick(form.comnew, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form.comdecoll);
-    QSignalSpy clicks(form.comdecoll, &QPushButton::clicked);
-    QTest::keyClick(form.comdecoll, Qt::Key_Return);
+    ui(form).power->setFocus();
+    QTest::keyClick(ui(form).power, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui(form).comnew);
+    QTest::keyClick(ui(form).comnew, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui(form).comdecoll);
+    QSignalSpy clicks(ui(form).comdecoll, &QPushButton::clicked);
+    QTest::keyClick(ui(form).comdecoll, Qt::Key_Return);
     EXPECT_EQ(clicks.count(), 1);
-    EXPECT_TRUE(form.Timer4->isActive());
+    EXPECT_TRUE(ui(form).Timer4->isActive());
 }
 
 }  // namespace

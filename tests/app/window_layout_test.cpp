@@ -10,13 +10,17 @@
 #include <memory>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/gametimer.h"
-#include "app/windowicon.h"
+#include "app/clock/gametimer.h"
+#include "app/start/shownwhole.h"
+#include "app/start/windowicon.h"
+#include "app/window/form1.h"
 #include "scene/paintbox.h"
 #include "scene/pictures.h"
+#include "tests/support/controls.h"
 
 namespace {
+
+using jox_test::ui;
 
 struct Placement {
     const char* name;
@@ -89,7 +93,7 @@ TEST_F(WindowLayout, HasAFixedClientAreaAndItsCaption) {
 
 // The icon comes once the window has first been painted, not before it shows.
 TEST_F(WindowLayout, TakesTheGameIconOnceShown) {
-    form.show();
+    const ShownWhole shown(form);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.windowIcon().isNull(); }));
     EXPECT_EQ(form.windowIcon().availableSizes(), gameIcon().availableSizes());
@@ -211,10 +215,11 @@ TEST_F(WindowLayout, RunsTheDescentAndTheLightFromTheStart) {
 // a small piece, as a tick's repaint does.
 TEST_F(WindowLayout, TheSceneShowsTheMoonPixelForPixel) {
     const QImage moon = loadPicture(QStringLiteral("lune"))
-                            .copy(0, 0, form.pic->width(), form.pic->height())
+                            .copy(0, 0, ui(form).pic->width(), ui(form).pic->height())
                             .convertToFormat(QImage::Format_RGB32);
-    for (const QRect piece : {form.pic->rect(), QRect(130, 30, 30, 50)}) {
-        const QImage shown = form.pic->grab(piece).toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QRect piece : {ui(form).pic->rect(), QRect(130, 30, 30, 50)}) {
+        const QImage shown =
+            ui(form).pic->grab(piece).toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(shown, moon.copy(piece)) << piece.x() << "," << piece.y();
     }
 }

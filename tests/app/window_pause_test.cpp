@@ -9,14 +9,17 @@
 #include <QToolButton>
 #include <array>
 
-#include "app/form1.h"
-#include "app/gamehelp.h"
-#include "app/gametimer.h"
-#include "app/pause.h"
+#include "app/clock/gametimer.h"
+#include "app/window/form1.h"
+#include "app/window/gamehelp.h"
+#include "app/window/pause.h"
 #include "scene/paintbox.h"
 #include "scene/scenesign.h"
+#include "tests/support/controls.h"
 
 namespace {
+
+using jox_test::ui;
 
 constexpr std::int64_t kMs = 1'000'000;
 
@@ -40,7 +43,7 @@ protected:
     }
 
     std::array<GameTimer*, 4> timers() const {
-        return {form->Timer1, form->Timer2, form->Timer3, form->Timer4};
+        return {ui(*form).Timer1, ui(*form).Timer2, ui(*form).Timer3, ui(*form).Timer4};
     }
     std::array<std::int64_t, 4> remaining() const {
         std::array<std::int64_t, 4> left{};
@@ -51,14 +54,14 @@ protected:
     }
     // A descent under way, the cloud timer running too: a crash, New, a few steps.
     void flyWithAllButTheClimbRunning() {
-        while (form->Timer1->isActive()) {
-            form->Timer1->deliverTick();
+        while (ui(*form).Timer1->isActive()) {
+            ui(*form).Timer1->deliverTick();
         }
-        form->comnew->click();
+        ui(*form).comnew->click();
         for (int i = 0; i < 50; ++i) {
-            form->Timer1->deliverTick();
+            ui(*form).Timer1->deliverTick();
         }
-        ASSERT_TRUE(form->Timer3->isActive());
+        ASSERT_TRUE(ui(*form).Timer3->isActive());
     }
     void pump() { QApplication::processEvents(); }
 
@@ -81,10 +84,10 @@ TEST_F(WindowPause, HoldsEveryTimerWithWhatWasLeftOfItsPeriod) {
 
     form->pause().end();
     EXPECT_EQ(remaining(), before) << "each resumes exactly where it stood";
-    EXPECT_TRUE(form->Timer1->isActive());
-    EXPECT_TRUE(form->Timer2->isActive());
-    EXPECT_TRUE(form->Timer3->isActive());
-    EXPECT_FALSE(form->Timer4->isActive()) << "the pause starts no timer";
+    EXPECT_TRUE(ui(*form).Timer1->isActive());
+    EXPECT_TRUE(ui(*form).Timer2->isActive());
+    EXPECT_TRUE(ui(*form).Timer3->isActive());
+    EXPECT_FALSE(ui(*form).Timer4->isActive()) << "the pause starts no timer";
     for (GameTimer* timer : timers()) {
         EXPECT_FALSE(timer->isHeld());
     }
@@ -102,7 +105,7 @@ TEST_F(WindowPause, HoldsTheFlightAndThePicture) {
     const QImage pausedFirst = form->grab().toImage();
     EXPECT_NE(pausedFirst, before) << "the sign shows over the scene";
     EXPECT_TRUE(form->pause().sign().isVisible());
-    EXPECT_TRUE(form->pic->geometry().contains(form->pause().sign().geometry()));
+    EXPECT_TRUE(ui(*form).pic->geometry().contains(form->pause().sign().geometry()));
     fakeNow += 10'000 * kMs;
     pump();
     EXPECT_EQ(form->grab().toImage(), pausedFirst) << "nothing moves while paused";
@@ -119,15 +122,15 @@ TEST_F(WindowPause, HoldsTheFlightAndThePicture) {
 
 TEST_F(WindowPause, TheFlightControlsLookDisabledAndDoNothing) {
     flyWithAllButTheClimbRunning();
-    form->mot->click();  // engine on
-    const int position = form->power->value();
+    ui(*form).mot->click();  // engine on
+    const int position = ui(*form).power->value();
     form->pause().begin();
-    EXPECT_FALSE(form->mot->isEnabled());
-    EXPECT_FALSE(form->power->isEnabled());
-    EXPECT_FALSE(form->comdecoll->isEnabled());
-    EXPECT_TRUE(form->comnew->isEnabled()) << "New ends the pause";
+    EXPECT_FALSE(ui(*form).mot->isEnabled());
+    EXPECT_FALSE(ui(*form).power->isEnabled());
+    EXPECT_FALSE(ui(*form).comdecoll->isEnabled());
+    EXPECT_TRUE(ui(*form).comnew->isEnabled()) << "New ends the pause";
 
-    QTest::mouseClick(form->mot, Qt::LeftButton);
+    QTest::mouseClick(ui(*form).mot, Qt::LeftButton);
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
@@ -135,27 +138,27 @@ TEST_F(WindowPause, TheFlightControlsLookDisabledAndDoNothing) {
         QTest::keyClick(focus, key);
     }
     EXPECT_TRUE(form->flight().board().engine);
-    EXPECT_TRUE(form->mot->isChecked());
-    EXPECT_EQ(form->power->value(), position);
+    EXPECT_TRUE(ui(*form).mot->isChecked());
+    EXPECT_EQ(ui(*form).power->value(), position);
     EXPECT_TRUE(form->pause().isOn());
 
     QTest::keyClick(focus, Qt::Key_P);
     EXPECT_FALSE(form->pause().isOn());
-    EXPECT_TRUE(form->mot->isEnabled());
-    EXPECT_TRUE(form->power->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), form->power) << "the focus comes back to the slider";
+    EXPECT_TRUE(ui(*form).mot->isEnabled());
+    EXPECT_TRUE(ui(*form).power->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), ui(*form).power) << "the focus comes back to the slider";
 }
 
 TEST_F(WindowPause, NewEndsThePauseAndStartsANewDescent) {
     flyWithAllButTheClimbRunning();
     form->pause().begin();
-    QTest::mouseClick(form->comnew, Qt::LeftButton);
+    QTest::mouseClick(ui(*form).comnew, Qt::LeftButton);
     EXPECT_FALSE(form->pause().isOn());
-    EXPECT_FALSE(form->Timer1->isHeld());
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_FALSE(ui(*form).Timer1->isHeld());
+    EXPECT_TRUE(ui(*form).Timer1->isActive());
     EXPECT_EQ(form->flight().vars().ypos, 0.0f);
     EXPECT_EQ(form->flight().vars().dt, 0.0f);
-    EXPECT_EQ(form->Timer1->remainingNs(), TickSchedule::kGranularityNs)
+    EXPECT_EQ(ui(*form).Timer1->remainingNs(), TickSchedule::kGranularityNs)
         << "the new descent's first tick is a full period away";
 }
 
@@ -176,12 +179,12 @@ TEST_F(WindowPause, TheHelpStandsTheGameStillAndAnyKeyOrClickTakesItAway) {
         {"Space", [](TForm1&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }},
         {"Escape", [](TForm1&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
         {"F1", [](TForm1&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); }},
-        {"click on New", [](TForm1& f) { QTest::mouseClick(f.comnew, Qt::LeftButton); }},
-        {"click on the scene", [](TForm1& f) { QTest::mouseClick(f.pic, Qt::LeftButton); }},
+        {"click on New", [](TForm1& f) { QTest::mouseClick(ui(f).comnew, Qt::LeftButton); }},
+        {"click on the scene", [](TForm1& f) { QTest::mouseClick(ui(f).pic, Qt::LeftButton); }},
     };
     for (const Dismissal& d : dismissals) {
         SCOPED_TRACE(d.name);
-        form->Timer1->deliverTick();
+        ui(*form).Timer1->deliverTick();
         const float ypos = form->flight().vars().ypos;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         ASSERT_TRUE(form->help().isShown());

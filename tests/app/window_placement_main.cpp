@@ -7,9 +7,9 @@
 
 #include <cstdio>
 
-#include "app/form1.h"
-#include "app/shownwhole.h"
-#include "app/windowicon.h"
+#include "app/start/shownwhole.h"
+#include "app/start/windowicon.h"
+#include "app/window/form1.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -11,18 +11,21 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/form1.h"
-#include "app/gametimer.h"
+#include "app/clock/gametimer.h"
+#include "app/window/form1.h"
 #include "scene/imagecontrol.h"
 #include "scene/paintbox.h"
 #include "scene/readoutlabel.h"
 #include "scene/shapecontrol.h"
+#include "tests/support/controls.h"
 #include "tests/support/imagediff.h"
 #include "tests/support/paintcount.h"
 #include "tests/support/stillclock.h"
 #include "tests/support/windowpictures.h"
 
 namespace {
+
+using jox_test::ui;
 
 // The paints a widget gets while something runs, and not those of a grab taken after it.
 struct PaintsOf : QObject {
@@ -45,18 +48,18 @@ struct PaintsOf : QObject {
 // The read-out changes on most ticks, often in a digit or two: on every tick its pixels on
 // screen must be those of the label drawn whole.
 void expectReadoutDrawnAfresh(TForm1& form, int tick, const char* what) {
-    const QRect where(form.Label1->mapTo(&form, QPoint(0, 0)), form.Label1->size());
+    const QRect where(ui(form).Label1->mapTo(&form, QPoint(0, 0)), ui(form).Label1->size());
     const QImage shown = shownOnScreen(form).copy(where);
     // A label of its own with the same text, drawn whole.
-    ReadoutLabel fresh(form.Label1->text());
-    fresh.setFont(form.Label1->font());
-    fresh.setPalette(form.Label1->palette());
+    ReadoutLabel fresh(ui(form).Label1->text());
+    fresh.setFont(ui(form).Label1->font());
+    fresh.setPalette(ui(form).Label1->palette());
     fresh.setAutoFillBackground(true);
-    fresh.setContentsMargins(form.Label1->contentsMargins());
-    fresh.resize(form.Label1->size());
+    fresh.setContentsMargins(ui(form).Label1->contentsMargins());
+    fresh.resize(ui(form).Label1->size());
     const QImage whole = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(shown == whole) << what << ", tick " << tick << ", read-out "
-                                << form.Label1->text().toStdString() << ": "
+                                << ui(form).Label1->text().toStdString() << ": "
                                 << whereTheyDiffer(shown, whole);
 }
 
@@ -87,19 +90,19 @@ TEST(WindowRepaint, TheFallingCraftAndItsDotGoOntoTheWindowWithoutARepaintUnderT
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QApplication::processEvents();
-    const int top = form.jox->y();
-    const QImage columnBefore = form.picred->trail();
-    PaintCount moon(form.pic);
-    PaintCount column(form.Shape1);
+    const int top = ui(form).jox->y();
+    const QImage columnBefore = ui(form).picred->trail();
+    PaintCount moon(ui(form).pic);
+    PaintCount column(ui(form).Shape1);
     for (int tick = 1; tick <= 60; ++tick) {
-        form.Timer1->deliverTick();
+        ui(form).Timer1->deliverTick();
         QApplication::processEvents();
         moon.counting = column.counting = false;
         ASSERT_EQ(shownOnScreen(form), drawnAfresh(form)) << "tick " << tick;
         moon.counting = column.counting = true;
     }
-    EXPECT_NE(form.jox->y(), top) << "the craft moved";
-    EXPECT_NE(form.picred->trail(), columnBefore) << "dots were drawn";
+    EXPECT_NE(ui(form).jox->y(), top) << "the craft moved";
+    EXPECT_NE(ui(form).picred->trail(), columnBefore) << "dots were drawn";
     EXPECT_EQ(moon.paints, 0) << "a repaint of the craft repaints the Moon under it";
     EXPECT_EQ(column.paints, 0) << "a repaint of a dot repaints the column under it";
 }
@@ -112,22 +115,22 @@ TEST(WindowRepaint, TheScreenAfterEveryTickIsTheWindowDrawnAfresh) {
     QApplication::processEvents();
     ASSERT_EQ(shownOnScreen(form), drawnAfresh(form)) << "before the first tick";
 
-    flyAndCompare(form, form.Timer1, 37, "free fall to the crash");
+    flyAndCompare(form, ui(form).Timer1, 37, "free fall to the crash");
 
     // New, then a descent braked now and then, so that the flame, the gauge and the
     // read-out change too, down to the ground.
-    form.comnew->click();
+    ui(form).comnew->click();
     QApplication::processEvents();
     int ticks = 0;
-    while (form.Timer1->isActive()) {
+    while (ui(form).Timer1->isActive()) {
         const bool burn = form.flight().vars().vitesse > 8.0f;
-        if (burn != form.mot->isChecked()) {
-            QTest::mouseClick(form.mot, Qt::LeftButton);
+        if (burn != ui(form).mot->isChecked()) {
+            QTest::mouseClick(ui(form).mot, Qt::LeftButton);
         }
-        form.Timer1->deliverTick();
+        ui(form).Timer1->deliverTick();
         QApplication::processEvents();
         expectReadoutDrawnAfresh(form, ticks + 1, "braked descent");
-        if (++ticks % 41 == 0 || !form.Timer1->isActive()) {
+        if (++ticks % 41 == 0 || !ui(form).Timer1->isActive()) {
             const QImage shown = shownOnScreen(form);
             const QImage whole = drawnAfresh(form);
             ASSERT_TRUE(shown == whole)
@@ -136,17 +139,17 @@ TEST(WindowRepaint, TheScreenAfterEveryTickIsTheWindowDrawnAfresh) {
     }
     // The light blinks and the cloud goes on the ground. Once the light has been painted where
     // it stands, it blinks straight onto the window, with no repaint of it or under it.
-    PaintsOf light(form.lux);
+    PaintsOf light(ui(form).lux);
     for (int i = 0; i < 4; ++i) {
-        light.during([&] { form.Timer2->deliverTick(); });
+        light.during([&] { ui(form).Timer2->deliverTick(); });
         ASSERT_EQ(shownOnScreen(form), drawnAfresh(form)) << "blink " << i;
     }
-    form.Timer3->deliverTick();
+    ui(form).Timer3->deliverTick();
     QApplication::processEvents();
     EXPECT_EQ(shownOnScreen(form), drawnAfresh(form)) << "the cloud gone";
     const int paintsBefore = light.paints;
     for (int i = 0; i < 4; ++i) {
-        light.during([&] { form.Timer2->deliverTick(); });
+        light.during([&] { ui(form).Timer2->deliverTick(); });
         ASSERT_EQ(shownOnScreen(form), drawnAfresh(form)) << "blink " << i << " after the cloud";
     }
     EXPECT_LE(light.paints - paintsBefore, 1) << "the light blinks in place on the ground";
@@ -160,17 +163,17 @@ TEST(WindowRepaint, TheClimbIsTheWindowDrawnAfresh) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     for (int tick = 0; tick < 1455; ++tick) {
-        form.Timer1->deliverTick();
+        ui(form).Timer1->deliverTick();
         QApplication::processEvents();
     }
-    form.power->setValue(5);
-    QTest::mouseClick(form.mot, Qt::LeftButton);
-    flyAndCompare(form, form.Timer1, 53, "the braked end of the descent");
-    ASSERT_TRUE(form.comdecoll->isVisible()) << "landed, not crashed";
-    form.comdecoll->click();
+    ui(form).power->setValue(5);
+    QTest::mouseClick(ui(form).mot, Qt::LeftButton);
+    flyAndCompare(form, ui(form).Timer1, 53, "the braked end of the descent");
+    ASSERT_TRUE(ui(form).comdecoll->isVisible()) << "landed, not crashed";
+    ui(form).comdecoll->click();
     QApplication::processEvents();
-    ASSERT_TRUE(form.Timer4->isActive());
-    flyAndCompare(form, form.Timer4, 29, "the climb");
+    ASSERT_TRUE(ui(form).Timer4->isActive());
+    flyAndCompare(form, ui(form).Timer4, 29, "the climb");
 }
 
 }  // namespace

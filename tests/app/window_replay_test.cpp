@@ -20,15 +20,18 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/gametimer.h"
-#include "app/pause.h"
+#include "app/clock/gametimer.h"
+#include "app/window/form1.h"
+#include "app/window/pause.h"
+#include "script/script.h"
+#include "tests/support/controls.h"
 #include "tests/support/reports.h"
 #include "tools/replay/json.h"
 #include "tools/replay/replay.h"
-#include "script/script.h"
 
 namespace {
+
+using jox_test::ui;
 
 using replay::Command;
 
@@ -60,7 +63,7 @@ public:
     // One round as the game's clock would give it: a tick of the flight timer that runs, or
     // of the replay's own timer when none does. False when nothing at all runs.
     bool round() {
-        for (GameTimer* timer : {form_.Timer1, form_.Timer4, pace()}) {
+        for (GameTimer* timer : {ui(form_).Timer1, ui(form_).Timer4, pace()}) {
             if (timer != nullptr && timer->isActive()) {
                 timer->deliverTick();
                 return true;
@@ -116,15 +119,15 @@ const char kSoftLanding[] = "run 1455\nslider 5\nengine on\nrun 200\n";  // land
 TEST(WindowReplay, TheControlsMoveAsTheScriptSays) {
     HeldWindow w;
     w.replay("engine on\nslider 3\nrun 2\nslider 5\nrun 1\nengine off\nrun 4\nnew\n");
-    EXPECT_TRUE(w->mot->isChecked()) << "the actions before the first round come at once";
-    EXPECT_EQ(w->power->value(), 3);
+    EXPECT_TRUE(ui(*w).mot->isChecked()) << "the actions before the first round come at once";
+    EXPECT_EQ(ui(*w).power->value(), 3);
     w.rounds(1);
-    EXPECT_EQ(w->power->value(), 3);
+    EXPECT_EQ(ui(*w).power->value(), 3);
     w.rounds(1);
-    EXPECT_EQ(w->power->value(), 5) << "after the second round";
-    EXPECT_TRUE(w->mot->isChecked());
+    EXPECT_EQ(ui(*w).power->value(), 5) << "after the second round";
+    EXPECT_TRUE(ui(*w).mot->isChecked());
     w.rounds(1);
-    EXPECT_FALSE(w->mot->isChecked());
+    EXPECT_FALSE(ui(*w).mot->isChecked());
     EXPECT_TRUE(w->replaying());
     w.rounds(4);
     EXPECT_FALSE(w->replaying()) << "the script is over";
@@ -159,14 +162,14 @@ TEST(WindowReplay, IdleRoundsPassOnTheReplaysOwnTimer) {
     HeldWindow w;
     w.replay(std::string(kSoftLanding) + "run 90\ntakeoff\n");
     EXPECT_EQ(w.rounds(1587), 1587);
-    EXPECT_FALSE(w->Timer1->isActive()) << "landed";
+    EXPECT_FALSE(ui(*w).Timer1->isActive()) << "landed";
     // 1745 rounds before the take-off: 158 of them with no flight timer running.
     for (int i = 0; i < 157; ++i) {
         w.pace()->deliverTick();
     }
-    EXPECT_FALSE(w->Timer4->isActive());
+    EXPECT_FALSE(ui(*w).Timer4->isActive());
     w.pace()->deliverTick();
-    EXPECT_TRUE(w->Timer4->isActive()) << "the take-off starts on time";
+    EXPECT_TRUE(ui(*w).Timer4->isActive()) << "the take-off starts on time";
     EXPECT_FALSE(w->replaying());
     EXPECT_FALSE(w.pace()->isActive()) << "the replay's timer stops with it";
 }
@@ -181,20 +184,22 @@ TEST(WindowReplay, AnyFlightInputOfThePlayerTakesOver) {
         Takeover take;
     } cases[] = {
         {"no input", nullptr},
-        {"a click on Motor", [](TForm1& f) { QTest::mouseClick(f.mot, Qt::LeftButton); }},
-        {"a key on the slider", [](TForm1& f) { QTest::keyClick(f.power, Qt::Key_Up); }},
+        {"a click on Motor", [](TForm1& f) { QTest::mouseClick(ui(f).mot, Qt::LeftButton); }},
+        {"a key on the slider", [](TForm1& f) { QTest::keyClick(ui(f).power, Qt::Key_Up); }},
         {"a page step of the slider",
-         [](TForm1& f) { f.power->triggerAction(QSlider::SliderPageStepAdd); }},
-        {"a click on New", [](TForm1& f) { QTest::mouseClick(f.comnew, Qt::LeftButton); }},
-        {"a click on Décollage", [](TForm1& f) { QTest::mouseClick(f.comdecoll, Qt::LeftButton); }},
-        {"the game's engine key", [](TForm1& f) { QTest::keyClick(f.comnew, Qt::Key_Space); }},
-        {"the game's full-thrust key", [](TForm1& f) { QTest::keyClick(f.comnew, Qt::Key_Home); }},
-        {"the game's New key", [](TForm1& f) { QTest::keyClick(f.power, Qt::Key_N); }},
-        {"the game's take-off key", [](TForm1& f) { QTest::keyClick(f.power, Qt::Key_T); }},
+         [](TForm1& f) { ui(f).power->triggerAction(QSlider::SliderPageStepAdd); }},
+        {"a click on New", [](TForm1& f) { QTest::mouseClick(ui(f).comnew, Qt::LeftButton); }},
+        {"a click on Décollage",
+         [](TForm1& f) { QTest::mouseClick(ui(f).comdecoll, Qt::LeftButton); }},
+        {"the game's engine key", [](TForm1& f) { QTest::keyClick(ui(f).comnew, Qt::Key_Space); }},
+        {"the game's full-thrust key",
+         [](TForm1& f) { QTest::keyClick(ui(f).comnew, Qt::Key_Home); }},
+        {"the game's New key", [](TForm1& f) { QTest::keyClick(ui(f).power, Qt::Key_N); }},
+        {"the game's take-off key", [](TForm1& f) { QTest::keyClick(ui(f).power, Qt::Key_T); }},
         {"a key on Décollage",
          [](TForm1& f) {
-             f.comdecoll->setFocus();
-             QTest::keyClick(f.comdecoll, Qt::Key_Space);
+             ui(f).comdecoll->setFocus();
+             QTest::keyClick(ui(f).comdecoll, Qt::Key_Space);
          }},
     };
     for (const auto& c : cases) {
@@ -205,24 +210,25 @@ TEST(WindowReplay, AnyFlightInputOfThePlayerTakesOver) {
         w.replay(std::string(kSoftLanding) + "run 1\nslider 0\nrun 4\nengine on\nrun 1\n");
         ASSERT_EQ(w.rounds(1590), 1590) << c.name;
         ASSERT_TRUE(w->replaying()) << c.name;
-        const bool engine = w->mot->isChecked();
-        const int slider = w->power->value();
+        const bool engine = ui(*w).mot->isChecked();
+        const int slider = ui(*w).power->value();
         if (c.take) {
             c.take(*w);
             EXPECT_FALSE(w->replaying()) << c.name;
-            EXPECT_TRUE(w->mot->isChecked() != engine || w->power->value() != slider ||
-                        w->Timer1->isActive() || w->Timer4->isActive())
+            EXPECT_TRUE(ui(*w).mot->isChecked() != engine || ui(*w).power->value() != slider ||
+                        ui(*w).Timer1->isActive() || ui(*w).Timer4->isActive())
                 << c.name << ": the player's input itself took effect";
         }
-        const bool engineThen = w->mot->isChecked();
-        const int sliderThen = w->power->value();
+        const bool engineThen = ui(*w).mot->isChecked();
+        const int sliderThen = ui(*w).power->value();
         w.rounds(80);
         if (c.take) {
-            EXPECT_EQ(w->power->value(), sliderThen) << c.name << ": no slider 0 from the script";
-            EXPECT_EQ(w->mot->isChecked(), engineThen) << c.name << ": no engine on either";
+            EXPECT_EQ(ui(*w).power->value(), sliderThen)
+                << c.name << ": no slider 0 from the script";
+            EXPECT_EQ(ui(*w).mot->isChecked(), engineThen) << c.name << ": no engine on either";
         } else {
-            EXPECT_EQ(w->power->value(), 0);
-            EXPECT_TRUE(w->mot->isChecked());
+            EXPECT_EQ(ui(*w).power->value(), 0);
+            EXPECT_TRUE(ui(*w).mot->isChecked());
             EXPECT_FALSE(w->replaying());
         }
     }
@@ -288,7 +294,7 @@ TEST(WindowReplay, ThePauseHoldsTheReplaysClockAndTakesNothingOver) {
     EXPECT_FALSE(pace->isHeld());
     form.pause().begin();
     EXPECT_TRUE(pace->isHeld()) << "no idle round passes while the game is paused";
-    EXPECT_TRUE(form.Timer1->isHeld());
+    EXPECT_TRUE(ui(form).Timer1->isHeld());
     form.pause().end();
     EXPECT_FALSE(pace->isHeld());
     EXPECT_TRUE(form.replaying()) << "a pause is no flight input";
@@ -315,10 +321,10 @@ TEST(WindowRecording, AFileThatCannotBeWrittenIsShownOnceAndTheGameGoesOn) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // The game goes on, and the actions that follow bring no second box.
-    QTest::mouseClick(w->mot, Qt::LeftButton);
+    QTest::mouseClick(ui(*w).mot, Qt::LeftButton);
     EXPECT_EQ(w.rounds(10), 10);
-    QTest::mouseClick(w->mot, Qt::LeftButton);
-    EXPECT_TRUE(w->Timer1->isActive());
+    QTest::mouseClick(ui(*w).mot, Qt::LeftButton);
+    EXPECT_TRUE(ui(*w).Timer1->isActive());
     EXPECT_LT(w->flight().board().fuel, 2000) << "the engine burned fuel";
     for (QWidget* top : QApplication::topLevelWidgets()) {
         EXPECT_FALSE(top->objectName() == QLatin1String("errorBox") && top->isVisible());

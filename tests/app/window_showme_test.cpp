@@ -13,17 +13,20 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/gamehelp.h"
-#include "app/gametimer.h"
-#include "app/pause.h"
-#include "app/showme.h"
+#include "app/clock/gametimer.h"
+#include "app/play/showme.h"
+#include "app/window/form1.h"
+#include "app/window/gamehelp.h"
+#include "app/window/pause.h"
 #include "scene/scenesign.h"
+#include "tests/support/controls.h"
 #include "tests/support/reports.h"
 #include "tools/replay/json.h"
 #include "tools/replay/replay.h"
 
 namespace {
+
+using jox_test::ui;
 
 // The state the flight rules alone, through the replay tool, end the same flight in.
 std::string headlessEnd(std::vector<replay::Command> flight) {
@@ -57,8 +60,8 @@ protected:
     // of the replay's own timer when none does. False when nothing runs.
     bool round() {
         holdAll();  // a replay's own timer is made when the replay starts
-        for (GameTimer* timer :
-             {form.Timer1, form.Timer4, form.findChild<GameTimer*>(QStringLiteral("ReplayPace"))}) {
+        for (GameTimer* timer : {ui(form).Timer1, ui(form).Timer4,
+                                 form.findChild<GameTimer*>(QStringLiteral("ReplayPace"))}) {
             if (timer != nullptr && timer->isActive()) {
                 timer->deliverTick();
                 return true;
@@ -83,7 +86,7 @@ protected:
         ASSERT_TRUE(form.help().isShown());
     }
 
-    bool noticeShown() const { return form.showMe().notice().isVisible(); }
+    bool noticeShown() const { return ui(form).demonotice->isVisible(); }
     std::string report() const { return form.flight().board().rapport; }
 
     TForm1 form;
@@ -92,7 +95,7 @@ protected:
 
 TEST_F(ShowMeWindow, PlaysTheBestLandingThenTheClimbToTheRescue) {
     // A flight of the player's own first: the demonstration starts a new descent.
-    form.mot->click();
+    ui(form).mot->click();
     roundsUntil([] { return false; }, 300);
     openHelp();
     QTest::keyClick(&form, Qt::Key_S);
@@ -100,10 +103,10 @@ TEST_F(ShowMeWindow, PlaysTheBestLandingThenTheClimbToTheRescue) {
     EXPECT_TRUE(form.showMe().playing());
     EXPECT_TRUE(noticeShown());
     EXPECT_EQ(form.flight().board().fuel, 2000) << "a new descent, full tank";
-    EXPECT_FALSE(form.mot->isChecked());
+    EXPECT_FALSE(ui(form).mot->isChecked());
 
     rounds = 0;
-    roundsUntil([&] { return !form.Timer1->isActive(); });
+    roundsUntil([&] { return !ui(form).Timer1->isActive(); });
     EXPECT_EQ(report(), jox_test::kSuccess);
     EXPECT_TRUE(noticeShown()) << "still playing: the climb comes";
 
@@ -125,7 +128,7 @@ TEST_F(ShowMeWindow, TheHelpsButtonStartsItToo) {
     EXPECT_FALSE(form.help().isShown());
     EXPECT_TRUE(form.showMe().playing());
     EXPECT_TRUE(noticeShown());
-    roundsUntil([&] { return !form.Timer1->isActive(); });
+    roundsUntil([&] { return !ui(form).Timer1->isActive(); });
     EXPECT_EQ(report(), jox_test::kSuccess);
 }
 
@@ -145,7 +148,7 @@ TEST_F(ShowMeWindow, FromAPausedGameItFliesAtOnce) {
     QTest::keyClick(&form, Qt::Key_S);
     EXPECT_FALSE(form.pause().isOn()) << "its new descent ends the pause";
     EXPECT_TRUE(form.showMe().playing());
-    EXPECT_GT(roundsUntil([&] { return !form.Timer1->isActive(); }, 5000), 0);
+    EXPECT_GT(roundsUntil([&] { return !ui(form).Timer1->isActive(); }, 5000), 0);
     EXPECT_EQ(report(), jox_test::kSuccess);
 }
 
@@ -181,19 +184,19 @@ TEST_P(TakingOver, ThePlayerFliesOnFromWhereTheDemonstrationWas) {
     EXPECT_FALSE(form.showMe().playing());
     EXPECT_FALSE(noticeShown());
     // Nothing plays any more: the controls stay where the player left them.
-    const bool engine = form.mot->isChecked();
-    const int slider = form.power->value();
+    const bool engine = ui(form).mot->isChecked();
+    const int slider = ui(form).power->value();
     roundsUntil([] { return false; }, 50);
-    EXPECT_EQ(form.mot->isChecked(), engine);
-    EXPECT_EQ(form.power->value(), slider);
+    EXPECT_EQ(ui(form).mot->isChecked(), engine);
+    EXPECT_EQ(ui(form).power->value(), slider);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, TakingOver,
-    testing::Values(Takeover{"Motor", [](TForm1& f) { f.mot->click(); }},
-                    Takeover{"Slider", [](TForm1& f) { f.power->setValue(7); }},
+    testing::Values(Takeover{"Motor", [](TForm1& f) { ui(f).mot->click(); }},
+                    Takeover{"Slider", [](TForm1& f) { ui(f).power->setValue(7); }},
                     Takeover{"SpaceKey", [](TForm1& f) { QTest::keyClick(&f, Qt::Key_Space); }},
-                    Takeover{"New", [](TForm1& f) { f.comnew->click(); }}),
+                    Takeover{"New", [](TForm1& f) { ui(f).comnew->click(); }}),
     [](const testing::TestParamInfo<Takeover>& info) { return info.param.name; });
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
-#include "app/windowicon.h"
+#include "app/start/windowicon.h"
 
 namespace {
 

@@ -9,24 +9,28 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/form1.h"
-#include "app/gamehelp.h"
-#include "app/gametimer.h"
-#include "app/keyboard.h"
-#include "app/pause.h"
-#include "app/regional.h"
+#include "app/clock/gametimer.h"
+#include "app/play/driver.h"
+#include "app/window/form1.h"
+#include "app/window/gamehelp.h"
+#include "app/window/gamekeys.h"
+#include "app/window/pause.h"
+#include "app/window/regional.h"
 #include "scene/imagecontrol.h"
 #include "scene/needlegauge.h"
 #include "scene/paintbox.h"
 #include "scene/readoutlabel.h"
 #include "scene/scenesign.h"
 #include "scene/shapecontrol.h"
+#include "tests/support/controls.h"
 #include "tests/support/reports.h"
 #include "tests/support/trail.h"
 
 namespace play {
 
 namespace {
+
+using jox_test::ui;
 
 const char* const kReports[kEndings] = {
     jox_test::kCrash,        jox_test::kHeavyDamage,   jox_test::kSuccess,    jox_test::kRescue,
@@ -61,46 +65,48 @@ const char* endingName(int ending) {
 }
 
 Checker::Checker(TForm1& form, Journal& journal)
-    : form_(form), journal_(journal), intact_(form.jox->surface()) {
+    : form_(form), journal_(journal), intact_(ui(form).jox->surface()) {
     twin_.game.setDecimalSeparator(decimalSeparatorOf(form_.locale()));
     flight::Flight& twin = twin_.game;
-    // Connected after the window's own handlers, so the twin follows each event at once.
-    QObject::connect(form_.mot, &QToolButton::toggled, &context_,
-                     [&twin](bool down) { twin.setEngine(down); });
-    QObject::connect(form_.power, &QSlider::valueChanged, &context_,
-                     [&twin](int position) { twin.moveSlider(position); });
-    QObject::connect(form_.comnew, &QPushButton::clicked, &context_, [this, &twin] {
-        twin.comnewClick();
-        // New clears the column, whatever the flight says of it.
-        newestDot_.reset();
-        wiped_ = true;
-    });
-    QObject::connect(form_.comdecoll, &QPushButton::clicked, &context_,
-                     [&twin] { twin.comdecollClick(); });
-    // N and T run the buttons' handlers without a click.
-    QObject::connect(&form_.keys(), &GameKeys::ranHandler, &context_,
-                     [this, &twin](KeyAction action) {
-                         if (action == KeyAction::New) {
-                             twin.comnewClick();
-                             newestDot_.reset();
-                             wiped_ = true;
-                         } else if (action == KeyAction::Takeoff) {
-                             twin.comdecollClick();
+    // Every flight command, from a control, a key or a replay, comes through the driver; the
+    // twin makes each one as soon as the window has.
+    QObject::connect(&form_.driver(), &Driver::acted, &context_,
+                     [this, &twin](const replay::Command& action) {
+                         switch (action.verb) {
+                             case replay::Verb::EngineOn:
+                             case replay::Verb::EngineOff:
+                                 twin.setEngine(action.verb == replay::Verb::EngineOn);
+                                 break;
+                             case replay::Verb::Slider:
+                                 twin.moveSlider(static_cast<int>(action.argument));
+                                 break;
+                             case replay::Verb::New:
+                                 twin.comnewClick();
+                                 // New clears the column, whatever the flight says of it.
+                                 newestDot_.reset();
+                                 wiped_ = true;
+                                 break;
+                             case replay::Verb::Takeoff:
+                                 twin.comdecollClick();
+                                 break;
+                             case replay::Verb::Run:
+                             case replay::Verb::Print:
+                                 break;
                          }
                      });
-    QObject::connect(form_.Timer1, &GameTimer::timeout, &context_, [this, &twin] {
+    QObject::connect(ui(form_).Timer1, &GameTimer::timeout, &context_, [this, &twin] {
         const bool running = twin.board().timer1;
         onTick(twin.Timer1Timer(), true, running);
     });
-    QObject::connect(form_.Timer4, &GameTimer::timeout, &context_, [this, &twin] {
+    QObject::connect(ui(form_).Timer4, &GameTimer::timeout, &context_, [this, &twin] {
         const bool running = twin.board().timer4;
         onTick(twin.Timer4Timer(), false, running);
     });
-    QObject::connect(form_.Timer2, &GameTimer::timeout, &context_, [this, &twin] {
+    QObject::connect(ui(form_).Timer2, &GameTimer::timeout, &context_, [this, &twin] {
         ++ticksSeen_;
         twin.Timer2Timer();
     });
-    QObject::connect(form_.Timer3, &GameTimer::timeout, &context_, [this, &twin] {
+    QObject::connect(ui(form_).Timer3, &GameTimer::timeout, &context_, [this, &twin] {
         ++ticksSeen_;
         twin.Timer3Timer();
     });
@@ -198,41 +204,43 @@ void Checker::verifyWidgets() {
     auto at = [](const QWidget* w, int top, bool visible) {
         return w->y() == top && w->isHidden() == !visible;
     };
-    check(at(form_.jox, b.joxTop, b.joxVisible), "jox");
-    check((form_.jox->surface() == intact_) == (b.joxPicture == flight::Picture::Jox),
+    check(at(ui(form_).jox, b.joxTop, b.joxVisible), "jox");
+    check((ui(form_).jox->surface() == intact_) == (b.joxPicture == flight::Picture::Jox),
           "the picture in jox");
-    check(at(form_.module, b.moduleTop, b.moduleVisible), "module");
-    check(form_.module->surface().isNull() != b.moduleDrawn, "the picture in module");
-    check(at(form_.base, layout::base.top, b.baseVisible), "base");
-    check(form_.base->surface().isNull() != b.baseDrawn, "the picture in base");
-    check(at(form_.flam1, b.flam1Top, b.flam1Visible), "flam1");
-    check(at(form_.lux, b.luxTop, true) && form_.lux->figureVisible() == b.luxVisible, "lux");
-    check(at(form_.nuagepic, layout::nuagepic.top, b.nuageVisible), "nuagepic");
-    check(form_.limite->height() == b.limiteHeight, "limite");
-    check(form_.gauge->value() == b.fuel, "the gauge's value");
-    check(form_.gauge->dialColor() == QColor(b.dial == flight::Dial::Red ? Qt::red : Qt::yellow),
-          "the gauge's dial");
-    check(form_.power->value() == b.slider, "the slider");
-    check(form_.mot->isChecked() == b.engine, "Motor");
-    check(form_.Label1->text() == QString::fromStdString(b.label1) &&
-              form_.Label1->x() == layout::Label1.left,
+    check(at(ui(form_).module, b.moduleTop, b.moduleVisible), "module");
+    check(ui(form_).module->surface().isNull() != b.moduleDrawn, "the picture in module");
+    check(at(ui(form_).base, layout::base.top, b.baseVisible), "base");
+    check(ui(form_).base->surface().isNull() != b.baseDrawn, "the picture in base");
+    check(at(ui(form_).flam1, b.flam1Top, b.flam1Visible), "flam1");
+    check(at(ui(form_).lux, b.luxTop, true) && ui(form_).lux->figureVisible() == b.luxVisible,
+          "lux");
+    check(at(ui(form_).nuagepic, layout::nuagepic.top, b.nuageVisible), "nuagepic");
+    check(ui(form_).limite->height() == b.limiteHeight, "limite");
+    check(ui(form_).gauge->value() == b.fuel, "the gauge's value");
+    check(
+        ui(form_).gauge->dialColor() == QColor(b.dial == flight::Dial::Red ? Qt::red : Qt::yellow),
+        "the gauge's dial");
+    check(ui(form_).power->value() == b.slider, "the slider");
+    check(ui(form_).mot->isChecked() == b.engine, "Motor");
+    check(ui(form_).Label1->text() == QString::fromStdString(b.label1) &&
+              ui(form_).Label1->x() == layout::Label1.left,
           "Label1");
-    check(form_.rapport->text() == QString::fromStdString(b.rapport), "rapport");
-    check(form_.comdecoll->isHidden() == !b.comdecollVisible, "comdecoll");
-    check(form_.Timer1->isActive() == b.timer1 && form_.Timer3->isActive() == b.timer3 &&
-              form_.Timer4->isActive() == b.timer4 && form_.Timer2->isActive(),
+    check(ui(form_).rapport->text() == QString::fromStdString(b.rapport), "rapport");
+    check(ui(form_).comdecoll->isHidden() == !b.comdecollVisible, "comdecoll");
+    check(ui(form_).Timer1->isActive() == b.timer1 && ui(form_).Timer3->isActive() == b.timer3 &&
+              ui(form_).Timer4->isActive() == b.timer4 && ui(form_).Timer2->isActive(),
           "a timer");
     journal_.expect(why.empty(), "the widgets show something else than the flight says: " + why);
 }
 
 void Checker::verifyTrail() {
     if (wiped_) {
-        journal_.expect(jox_test::trailIsEmpty(form_.picred), "New left dots in the column");
+        journal_.expect(jox_test::trailIsEmpty(ui(form_).picred), "New left dots in the column");
         wiped_ = false;  // the column is looked over once; the next dot starts a new trail
     }
     if (newestDot_) {
         journal_.expect(
-            jox_test::showsDotAt(form_.picred, newestDot_->top),
+            jox_test::showsDotAt(ui(form_).picred, newestDot_->top),
             "the newest dot is not on the column at " + std::to_string(newestDot_->top));
     }
 }
@@ -245,7 +253,7 @@ void Checker::verifyInvariants() {
     journal_.expect(std::isfinite(v.dt) && std::isfinite(v.vitesse) && std::isfinite(v.ypos) &&
                         std::isfinite(v.repere) && std::isfinite(v.poussee),
                     "a flight variable is not finite");
-    journal_.expect(!(form_.Timer1->isActive() && form_.Timer4->isActive()),
+    journal_.expect(!(ui(form_).Timer1->isActive() && ui(form_).Timer4->isActive()),
                     "the descent and the climb run together");
     verifyPause();
     journal_.expect(!(b.timer1 && b.comdecollVisible), "Décollage is offered during a descent");
@@ -263,20 +271,22 @@ void Checker::verifyInvariants() {
 void Checker::verifyPause() {
     const bool paused = form_.pause().isOn();
     std::string why;
-    for (GameTimer* timer : {form_.Timer1, form_.Timer2, form_.Timer3, form_.Timer4}) {
+    for (GameTimer* timer :
+         {ui(form_).Timer1, ui(form_).Timer2, ui(form_).Timer3, ui(form_).Timer4}) {
         if (timer->isHeld() != paused) {
             why += timer->objectName().toStdString() + " held " + (timer->isHeld() ? "yes" : "no") +
                    "; ";
         }
     }
-    for (QWidget* control : {static_cast<QWidget*>(form_.mot), static_cast<QWidget*>(form_.power),
-                             static_cast<QWidget*>(form_.comdecoll)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(ui(form_).mot), static_cast<QWidget*>(ui(form_).power),
+          static_cast<QWidget*>(ui(form_).comdecoll)}) {
         if (control->isEnabled() == paused) {
             why += control->objectName().toStdString() + " enabled " +
                    (control->isEnabled() ? "yes" : "no") + "; ";
         }
     }
-    if (!form_.comnew->isEnabled()) {
+    if (!ui(form_).comnew->isEnabled()) {
         why += "New greyed; ";
     }
     if (form_.pause().sign().isHidden() == paused) {

@@ -11,18 +11,21 @@
 #include <functional>
 #include <utility>
 
-#include "app/form1.h"
-#include "app/gametimer.h"
-#include "app/regional.h"
+#include "app/clock/gametimer.h"
+#include "app/window/form1.h"
+#include "app/window/regional.h"
 #include "scene/imagecontrol.h"
 #include "scene/needlegauge.h"
 #include "scene/readoutlabel.h"
 #include "scene/shapecontrol.h"
+#include "tests/support/controls.h"
 #include "tools/replay/json.h"
 
 namespace play {
 
 namespace {
+
+using jox_test::ui;
 
 QJsonValue hex(float value) {
     return QString::fromStdString(replay::hexFloat(value));
@@ -30,23 +33,24 @@ QJsonValue hex(float value) {
 
 }  // namespace
 
-FlightLog::FlightLog(TForm1& form) : form_(form), intact_(form.jox->surface()) {
+FlightLog::FlightLog(TForm1& form) : form_(form), intact_(ui(form).jox->surface()) {
     // Connected after the window's own handlers, so each tick is seen once it is shown.
-    QObject::connect(form_.Timer1, &GameTimer::timeout, &context_, [this] { onTick(true); });
-    QObject::connect(form_.Timer4, &GameTimer::timeout, &context_, [this] { onTick(false); });
+    QObject::connect(ui(form_).Timer1, &GameTimer::timeout, &context_, [this] { onTick(true); });
+    QObject::connect(ui(form_).Timer4, &GameTimer::timeout, &context_, [this] { onTick(false); });
 }
 
 void FlightLog::onTick(bool descent) {
     const TForm1& f = form_;
-    QString readout = f.Label1->text();
+    QString readout = ui(f).Label1->text();
     const QString separator = QString::fromStdString(decimalSeparatorOf(f.locale()));
     readout.replace(separator, QStringLiteral("."));
-    ticks_.push_back(Tick{descent, f.flight().vars(), f.flight().lastStep().dot, f.gauge->value(),
-                          f.power->value(), f.mot->isChecked(),
-                          f.gauge->dialColor() == QColor(Qt::red), f.jox->y(), !f.jox->isHidden(),
-                          f.jox->surface() != intact_, f.module->y(), !f.module->isHidden(),
-                          !f.base->isHidden(), f.flam1->y(), !f.flam1->isHidden(), f.lux->y(),
-                          readout, f.rapport->text(), !f.comdecoll->isHidden()});
+    ticks_.push_back(Tick{descent, f.flight().vars(), f.flight().lastStep().dot,
+                          ui(f).gauge->value(), ui(f).power->value(), ui(f).mot->isChecked(),
+                          ui(f).gauge->dialColor() == QColor(Qt::red), ui(f).jox->y(),
+                          !ui(f).jox->isHidden(), ui(f).jox->surface() != intact_,
+                          ui(f).module->y(), !ui(f).module->isHidden(), !ui(f).base->isHidden(),
+                          ui(f).flam1->y(), !ui(f).flam1->isHidden(), ui(f).lux->y(), readout,
+                          ui(f).rapport->text(), !ui(f).comdecoll->isHidden()});
 }
 
 std::optional<std::string> FlightLog::compareWithTool(const QString& tool,

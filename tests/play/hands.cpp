@@ -13,17 +13,20 @@
 #include <string>
 
 #include "ambient/weblink.h"
-#include "app/form1.h"
-#include "app/gamehelp.h"
-#include "app/gametimer.h"
-#include "app/pause.h"
+#include "app/clock/gametimer.h"
+#include "app/window/form1.h"
+#include "app/window/gamehelp.h"
+#include "app/window/pause.h"
 #include "browser.h"
 #include "flight/layout.h"
 #include "scene/imagecontrol.h"
+#include "tests/support/controls.h"
 
 namespace play {
 
 namespace {
+
+using jox_test::ui;
 
 constexpr int kTop = flight::layout::kSliderMin;  // full thrust
 constexpr int kBottom = flight::layout::kSliderMax;
@@ -114,8 +117,9 @@ const char* gestureName(int gesture) {
 
 Hands::Hands(TForm1& form, Journal& journal, StandInBrowser& browser)
     : form_(form), journal_(journal), browser_(browser) {
-    QObject::connect(form_.comnew, &QPushButton::clicked, &context_, [this] { ++news_; });
-    QObject::connect(form_.comdecoll, &QPushButton::clicked, &context_, [this] { ++takeoffs_; });
+    QObject::connect(ui(form_).comnew, &QPushButton::clicked, &context_, [this] { ++news_; });
+    QObject::connect(ui(form_).comdecoll, &QPushButton::clicked, &context_,
+                     [this] { ++takeoffs_; });
 }
 
 void Hands::done(Gesture gesture, bool tookEffect) {
@@ -127,22 +131,22 @@ void Hands::done(Gesture gesture, bool tookEffect) {
 }
 
 void Hands::clickEngine() {
-    const bool before = form_.mot->isChecked();
-    QTest::mouseClick(form_.mot, Qt::LeftButton);
+    const bool before = ui(form_).mot->isChecked();
+    QTest::mouseClick(ui(form_).mot, Qt::LeftButton);
     journal_.note(std::string("click Motor ") + (before ? "up" : "down"));
-    const bool flipped = form_.mot->isChecked() != before;
+    const bool flipped = ui(form_).mot->isChecked() != before;
     journal_.expect(flipped, "a click on Motor did not flip it");
     done(kEngine, flipped);
 }
 
 void Hands::key(Qt::Key key) {
-    if (!tabTo(form_.power)) {
+    if (!tabTo(ui(form_).power)) {
         return;
     }
-    const int before = form_.power->value();
-    QTest::keyClick(form_.power, key);
+    const int before = ui(form_).power->value();
+    QTest::keyClick(ui(form_).power, key);
     journal_.note("key " + keyName(key) + " on the slider at " + std::to_string(before));
-    const int after = form_.power->value();
+    const int after = ui(form_).power->value();
     journal_.expect(after == keyTarget(key, before), "the key put the slider at " +
                                                          std::to_string(after) + ", not " +
                                                          std::to_string(keyTarget(key, before)));
@@ -150,14 +154,14 @@ void Hands::key(Qt::Key key) {
 }
 
 void Hands::wheel(bool up) {
-    const int before = form_.power->value();
-    const QPoint at = form_.power->rect().center();
-    QWheelEvent wheel(at, form_.power->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120),
+    const int before = ui(form_).power->value();
+    const QPoint at = ui(form_).power->rect().center();
+    QWheelEvent wheel(at, ui(form_).power->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(form_.power, &wheel);
+    QApplication::sendEvent(ui(form_).power, &wheel);
     journal_.note(std::string("wheel ") + (up ? "up" : "down") + " over the slider at " +
                   std::to_string(before));
-    const int after = form_.power->value();
+    const int after = ui(form_).power->value();
     // The thumb follows the wheel: up towards the top.
     journal_.expect(up ? after <= before : after >= before, "the thumb moved against the wheel");
     journal_.expect(after != before || before == (up ? kTop : kBottom),
@@ -166,32 +170,32 @@ void Hands::wheel(bool up) {
 }
 
 void Hands::drag(int y, int moves) {
-    const int before = form_.power->value();
-    const QRect handle = handleRect(form_.power);
+    const int before = ui(form_).power->value();
+    const QRect handle = handleRect(ui(form_).power);
     const QPoint grab = handle.center();
-    QTest::mousePress(form_.power, Qt::LeftButton, Qt::NoModifier, grab);
+    QTest::mousePress(ui(form_).power, Qt::LeftButton, Qt::NoModifier, grab);
     journal_.note("press on the slider's handle at " + std::to_string(before));
-    journal_.expect(form_.power->isSliderDown(), "the press missed the slider's handle");
+    journal_.expect(ui(form_).power->isSliderDown(), "the press missed the slider's handle");
     if (after) {
         after();
     }
     for (int i = 1; i <= moves && !journal_.failed(); ++i) {
-        QTest::mouseMove(form_.power, QPoint(grab.x(), grab.y() + (y - grab.y()) * i / moves));
+        QTest::mouseMove(ui(form_).power, QPoint(grab.x(), grab.y() + (y - grab.y()) * i / moves));
         journal_.note("drag the handle");
         if (after) {
             after();
         }
     }
-    QTest::mouseRelease(form_.power, Qt::LeftButton, Qt::NoModifier, QPoint(grab.x(), y));
+    QTest::mouseRelease(ui(form_).power, Qt::LeftButton, Qt::NoModifier, QPoint(grab.x(), y));
     journal_.note("release the handle " + std::to_string(y - grab.y()) + " px away");
-    const int after = form_.power->value();
-    journal_.expect(!form_.power->isSliderDown(), "the handle stuck to the mouse");
+    const int after = ui(form_).power->value();
+    journal_.expect(!ui(form_).power->isSliderDown(), "the handle stuck to the mouse");
     journal_.expect(y >= grab.y() || after <= before, "dragged up, the thumb went down");
     journal_.expect(y <= grab.y() || after >= before, "dragged down, the thumb went up");
     if (y <= -handle.height()) {
         journal_.expect(after == kTop, "dragged past the top, the slider is not at the top");
     }
-    if (y >= form_.power->height() + handle.height()) {
+    if (y >= ui(form_).power->height() + handle.height()) {
         journal_.expect(after == kBottom, "dragged past the bottom, the slider is not there");
     }
     done(kDrag, after != before);
@@ -199,7 +203,7 @@ void Hands::drag(int y, int moves) {
 
 void Hands::clickLogo() {
     const int before = browser_.opened.size();
-    QTest::mouseClick(form_.Image1, Qt::LeftButton);
+    QTest::mouseClick(ui(form_).Image1, Qt::LeftButton);
     journal_.note("click the logo");
     const bool opened = browser_.opened.size() == before + 1 &&
                         browser_.opened.last() == QUrl(QStringLiteral("http://") +
@@ -214,8 +218,8 @@ void Hands::tab() {
     QWidget* after = QApplication::focusWidget();
     journal_.note("Tab to " + nameOf(after));
     // Tab goes round the slider, New and, while it is shown, Décollage.
-    const bool allowed = after == form_.power || after == form_.comnew ||
-                         (after == form_.comdecoll && !form_.comdecoll->isHidden());
+    const bool allowed = after == ui(form_).power || after == ui(form_).comnew ||
+                         (after == ui(form_).comdecoll && !ui(form_).comdecoll->isHidden());
     journal_.expect(allowed, "Tab put the focus outside the slider and the shown buttons");
     journal_.expect(after != before, "Tab did not move the focus");
     done(kTab, allowed && after != before);
@@ -237,7 +241,7 @@ void Hands::enter(bool keypad) {
     const int presses = news_ + takeoffs_;
     QTest::keyClick(focused ? focused : &form_, keypad ? Qt::Key_Enter : Qt::Key_Return);
     journal_.note("Enter on " + nameOf(focused));
-    const bool aButton = focused == form_.comnew || focused == form_.comdecoll;
+    const bool aButton = focused == ui(form_).comnew || focused == ui(form_).comdecoll;
     const bool pressed = news_ + takeoffs_ == presses + 1;
     journal_.expect(pressed == aButton, aButton ? "Enter did not press the focused button"
                                                 : "Enter pressed a button without the focus");
@@ -246,7 +250,7 @@ void Hands::enter(bool keypad) {
 
 void Hands::clickNew() {
     const int news = news_;
-    QTest::mouseClick(form_.comnew, Qt::LeftButton);
+    QTest::mouseClick(ui(form_).comnew, Qt::LeftButton);
     journal_.note("click New");
     journal_.expect(news_ == news + 1, "a click on New did not press it");
     done(kNew, news_ == news + 1);
@@ -254,7 +258,7 @@ void Hands::clickNew() {
 
 void Hands::clickTakeoff() {
     const int takeoffs = takeoffs_;
-    QTest::mouseClick(form_.comdecoll, Qt::LeftButton);
+    QTest::mouseClick(ui(form_).comdecoll, Qt::LeftButton);
     journal_.note("click Décollage");
     journal_.expect(takeoffs_ == takeoffs + 1, "a click on Décollage did not press it");
     done(kTakeoff, takeoffs_ == takeoffs + 1);
@@ -292,15 +296,15 @@ bool same(const flight::Flight& a, const flight::Board& board, const flight::Var
 }  // namespace
 
 void Hands::space() {
-    const bool before = form_.mot->isChecked();
+    const bool before = ui(form_).mot->isChecked();
     const bool paused = form_.pause().isOn();
     const int presses = news_ + takeoffs_;
     journal_.note("Space on " + nameOf(focused()) + (paused ? ", paused" : ""));
     press(Qt::Key_Space);
-    const bool flipped = form_.mot->isChecked() != before;
+    const bool flipped = ui(form_).mot->isChecked() != before;
     journal_.expect(flipped != paused, paused ? "Space switched the engine during the pause"
                                               : "Space did not switch the engine");
-    journal_.expect(form_.flight().board().engine == form_.mot->isChecked(),
+    journal_.expect(form_.flight().board().engine == ui(form_).mot->isChecked(),
                     "Space switched Motor but not the engine");
     journal_.expect(news_ + takeoffs_ == presses, "Space pressed a button");
     done(kSpace, flipped);
@@ -310,7 +314,7 @@ void Hands::newKey(bool withControl) {
     journal_.note(std::string(withControl ? "Ctrl+N" : "N") + " on " + nameOf(focused()));
     press(Qt::Key_N, withControl ? Qt::ControlModifier : Qt::NoModifier);
     const flight::Vars& v = form_.flight().vars();
-    const bool began = form_.Timer1->isActive() && !form_.pause().isOn() && v.dt == 0.0f &&
+    const bool began = ui(form_).Timer1->isActive() && !form_.pause().isOn() && v.dt == 0.0f &&
                        v.ypos == 0.0f && form_.flight().board().fuel == flight::layout::kFuelMax;
     journal_.expect(began, "N did not start a new descent");
     news_ += began ? 1 : 0;
@@ -318,7 +322,7 @@ void Hands::newKey(bool withControl) {
 }
 
 void Hands::takeoffKey() {
-    const bool offered = form_.comdecoll->isVisible() && !form_.pause().isOn();
+    const bool offered = ui(form_).comdecoll->isVisible() && !form_.pause().isOn();
     const flight::Board board = form_.flight().board();
     const flight::Vars vars = form_.flight().vars();
     journal_.note(std::string("T on ") + nameOf(focused()) + (offered ? "" : ", not offered"));
@@ -327,7 +331,7 @@ void Hands::takeoffKey() {
     // that handler does nothing.
     takeoffs_ += offered ? 1 : 0;
     const flight::Vars& v = form_.flight().vars();
-    const bool began = form_.Timer4->isActive() && v.dt == 0.0f && v.vitesse == -20.0f;
+    const bool began = ui(form_).Timer4->isActive() && v.dt == 0.0f && v.vitesse == -20.0f;
     if (offered && board.fuel > 0) {
         journal_.expect(began, "T did not start the take-off");
     } else {
@@ -362,7 +366,7 @@ void Hands::help(int dismissal) {
         press(kClosers[dismissal]);
     } else {
         journal_.note("a click on Motor to close the help");
-        QTest::mouseClick(form_.mot, Qt::LeftButton);
+        QTest::mouseClick(ui(form_).mot, Qt::LeftButton);
     }
     const bool closed = !form_.help().isShown() && form_.pause().isOn() == paused;
     journal_.expect(closed, "the help did not go, or left the pause otherwise than it found it");
@@ -380,13 +384,13 @@ void Hands::tryWhilePaused(int which) {
         press(kKeys[which]);
     } else if (which == 6) {
         journal_.note("click Motor while paused");
-        QTest::mouseClick(form_.mot, Qt::LeftButton);
+        QTest::mouseClick(ui(form_).mot, Qt::LeftButton);
     } else {
         journal_.note("wheel over the slider while paused");
-        const QPoint at = form_.power->rect().center();
-        QWheelEvent wheel(at, form_.power->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(form_.power, &wheel);
+        const QPoint at = ui(form_).power->rect().center();
+        QWheelEvent wheel(at, ui(form_).power->mapToGlobal(at), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ui(form_).power, &wheel);
     }
     const bool held = form_.pause().isOn() && same(form_.flight(), board, vars);
     journal_.expect(held, "a flight control did something during the pause");

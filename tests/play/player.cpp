@@ -6,16 +6,19 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "app/form1.h"
-#include "app/gametimer.h"
-#include "app/pause.h"
+#include "app/clock/gametimer.h"
+#include "app/window/form1.h"
+#include "app/window/pause.h"
 #include "flight/layout.h"
 #include "scene/needlegauge.h"
 #include "tests/flight/pilot.h"
+#include "tests/support/controls.h"
 
 namespace play {
 
 namespace {
+
+using jox_test::ui;
 
 constexpr int kTouchdownsPerWindow = 3;
 constexpr int kMostTouchdownsPerWindow = 10;
@@ -65,9 +68,9 @@ void Player::play() {
         }
         if (form_.pause().isOn()) {
             whilePaused();
-        } else if (form_.Timer4->isActive()) {
+        } else if (ui(form_).Timer4->isActive()) {
             climb();
-        } else if (form_.Timer1->isActive()) {
+        } else if (ui(form_).Timer1->isActive()) {
             descend();
         } else {
             onTheGround();
@@ -139,7 +142,7 @@ void Player::disturb(int ticks) {
     if (dice_.chance(ticks / 20000.0)) {
         pressNew(dice_.chance(0.3));
     }
-    if (!form_.comdecoll->isHidden() && dice_.chance(ticks / 15000.0)) {
+    if (!ui(form_).comdecoll->isHidden() && dice_.chance(ticks / 15000.0)) {
         pressTakeoff(dice_.chance(0.3));
     }
 }
@@ -155,11 +158,11 @@ void Player::fidget() {
     } else if (pick < 5) {
         hands_.takeoffKey();  // mostly while nothing is offered, so nothing happens
     } else if (pick < 25) {
-        steerEngine(!form_.mot->isChecked());
+        steerEngine(!ui(form_).mot->isChecked());
     } else if (pick < 40) {
         hands_.wheel(dice_.chance(0.5));
     } else if (pick < 52) {
-        hands_.drag(dice_.between(-40, form_.power->height() + 40), dice_.between(1, 4));
+        hands_.drag(dice_.between(-40, ui(form_).power->height() + 40), dice_.between(1, 4));
     } else if (pick < 70) {
         hands_.key(kKeys[dice_.below(6)]);
     } else if (pick < 90) {
@@ -170,7 +173,7 @@ void Player::fidget() {
 }
 
 void Player::steerEngine(bool on) {
-    if (form_.mot->isChecked() == on) {
+    if (ui(form_).mot->isChecked() == on) {
         return;
     }
     if (dice_.chance(0.3)) {
@@ -198,12 +201,13 @@ void Player::whilePaused() {
 // Moves the slider into lo..hi by whatever means come to hand.
 void Player::steerSlider(int lo, int hi) {
     for (int tries = 0;
-         !journal_.failed() && (form_.power->value() < lo || form_.power->value() > hi); ++tries) {
+         !journal_.failed() && (ui(form_).power->value() < lo || ui(form_).power->value() > hi);
+         ++tries) {
         if (tries == 12) {
             journal_.fail("the slider never got where the player wanted it");
             return;
         }
-        const int now = form_.power->value();
+        const int now = ui(form_).power->value();
         const bool up = now > hi;  // towards the top
         const bool toTheEnd = up ? lo == kTop : hi == kBottom;
         const int gap = up ? now - hi : lo - now;
@@ -224,7 +228,8 @@ void Player::steerSlider(int lo, int hi) {
                 if (toTheEnd) {
                     // Well past the end: a handle's height and more.
                     const int beyond = 60 + dice_.between(0, 40);
-                    hands_.drag(up ? -beyond : form_.power->height() + beyond, dice_.between(1, 4));
+                    hands_.drag(up ? -beyond : ui(form_).power->height() + beyond,
+                                dice_.between(1, 4));
                 } else {
                     hands_.key(up ? Qt::Key_Up : Qt::Key_Down);
                 }
@@ -240,7 +245,7 @@ void Player::pressNew(bool byKeyboard) {
         hands_.clickNew();
     } else if (form_.pause().isOn() || dice_.chance(0.5)) {
         hands_.newKey(dice_.chance(0.3));
-    } else if (hands_.tabTo(form_.comnew)) {
+    } else if (hands_.tabTo(ui(form_).comnew)) {
         hands_.enter(dice_.chance(0.5));
     }
 }
@@ -250,7 +255,7 @@ void Player::pressTakeoff(bool byKeyboard) {
         hands_.clickTakeoff();
     } else if (dice_.chance(0.5)) {
         hands_.takeoffKey();
-    } else if (hands_.tabTo(form_.comdecoll)) {
+    } else if (hands_.tabTo(ui(form_).comdecoll)) {
         hands_.enter(dice_.chance(0.5));
     }
 }
@@ -271,33 +276,33 @@ void Player::pass(GameTimer* timer, int ticks) {
 }
 
 void Player::blink() {
-    hands_.tick(form_.Timer2);
+    hands_.tick(ui(form_).Timer2);
 }
 
 void Player::settleDust() {
-    hands_.tick(form_.Timer3);
+    hands_.tick(ui(form_).Timer3);
 }
 
 void Player::descend() {
     int burst = dice_.between(1, 40);
     disturb(burst);
-    if (journal_.failed() || form_.pause().isOn() || !form_.Timer1->isActive()) {
+    if (journal_.failed() || form_.pause().isOn() || !ui(form_).Timer1->isActive()) {
         return;
     }
     if (approach(burst)) {
         // Full thrust, on whenever faster than the speed aimed at.
         steerSlider(kTop, kTop);
         steerEngine(form_.flight().vars().vitesse > target_);
-    } else if (form_.mot->isChecked() && dice_.chance(0.8)) {
+    } else if (ui(form_).mot->isChecked() && dice_.chance(0.8)) {
         hands_.clickEngine();  // the player notices the engine left running
     }
-    pass(form_.Timer1, burst);
+    pass(ui(form_).Timer1, burst);
 }
 
 void Player::climb() {
     int burst = dice_.between(1, 40);
     disturb(burst);
-    if (journal_.failed() || form_.pause().isOn() || !form_.Timer4->isActive()) {
+    if (journal_.failed() || form_.pause().isOn() || !ui(form_).Timer4->isActive()) {
         return;
     }
     const float speed = form_.flight().vars().vitesse;
@@ -318,7 +323,7 @@ void Player::climb() {
             }
             break;
     }
-    pass(form_.Timer4, burst);
+    pass(ui(form_).Timer4, burst);
 }
 
 void Player::onTheGround() {
@@ -334,11 +339,11 @@ void Player::onTheGround() {
     if (dice_.chance(0.5)) {
         settleDust();
     }
-    if (journal_.failed() || form_.pause().isOn() || form_.Timer1->isActive() ||
-        form_.Timer4->isActive()) {
+    if (journal_.failed() || form_.pause().isOn() || ui(form_).Timer1->isActive() ||
+        ui(form_).Timer4->isActive()) {
         return;
     }
-    const bool offered = !form_.comdecoll->isHidden();
+    const bool offered = !ui(form_).comdecoll->isHidden();
     // A window is done with a few landings and at least one climb flown to its end.
     const int touchdowns = checker_.touchdowns();
     const bool enough = touchdowns >= kTouchdownsPerWindow && checker_.climbsEnded() > 0;
@@ -353,7 +358,7 @@ void Player::onTheGround() {
                        : climb_ == Climb::Gentle ? 750
                        : climb_ == Climb::Rough  ? 500
                                                  : 0;
-    const bool shortOfFuel = form_.gauge->value() < needed;
+    const bool shortOfFuel = ui(form_).gauge->value() < needed;
     const double takeoff = climbedSinceTouchdown_ ? 0.25 : shortOfFuel ? 0.15 : 0.95;
     if (offered && dice_.chance(takeoff)) {
         pressTakeoff(dice_.chance(0.3));

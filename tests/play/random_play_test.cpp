@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/gametimer.h"
+#include "app/clock/gametimer.h"
+#include "app/window/form1.h"
 #include "browser.h"
 #include "tests/play/checker.h"
 #include "tests/play/dice.h"

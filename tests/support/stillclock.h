@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/gametimer.h"
+#include "app/clock/gametimer.h"
 
 // The timers' clock stopped for as long as it lives, so that only a test's own ticks come.
 struct StillClock {

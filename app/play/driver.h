@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/clock/gametimer.h"
+#include "app/play/recorder.h"
+#include "flight/flight.h"
+#include "flight/lookahead.h"
+#include "script/script.h"
+
+class Replayer;
+
+// The window's four timers: the descent, the blinking light, the dust cloud, the take-off.
+enum class Tick { Timer1, Timer2, Timer3, Timer4 };
+
+// Whose hand an action is: the player's takes over from a replay, the replay's own does not.
+enum class Hand { Player, Replay };
+
+// The one door into the flight. Every input (a click, a key, a replay, Show me) and every tick
+// comes through here: the ticks the program slept through are brought up to date first, then
+// the flight's handler runs inside the handler guard, the action is recorded, the step is shown
+// through the mirror, and the timers follow what the step made of them.
+class Driver : public QObject {
+    Q_OBJECT
+public:
+    // Shows on the widgets what one step of the flight did.
+    using Mirror = std::function<void(const flight::Events& step)>;
+
+    explicit Driver(QObject* parent = nullptr);
+    ~Driver() override;
+
+    const flight::Flight& flight() const { return flight_; }
+    GameTimer& timer(Tick which) const;
+
+    void setMirror(Mirror mirror) { mirror_ = std::move(mirror); }
+    void setDecimalSeparator(const std::string& separator);
+
+    // The reset the window's creation runs.
+    void create();
+    // A flight command: the engine, the slider, New or Décollage. One that would change
+    // nothing (the engine already so, the slider already there, a hidden Décollage) is not
+    // made, as a control that does not change sends no event.
+    void act(const replay::Command& action, Hand hand = Hand::Player);
+    // A tick of one of the four timers.
+    void tick(Tick which);
+    // Runs one of the window's own handlers under the guard, the ticks brought up to date.
+    void run(const char* name, const std::function<void()>& handler);
+
+    // Runs the ticks slept through whose time has come, so that what happens next finds the
+    // flight where it would be had every tick come on time.
+    void upToDate();
+
+    // Stands the game's clock still, and sets it going again where it stood.
+    void hold();
+    void release();
+    bool held() const { return held_; }
+
+    // Writes every flight from now on to `path`; a failure is said once through `complain`.
+    void startRecording(const QString& path, Recorder::Complaint complain);
+    // Ends the recording, keeping the rounds flown up to now.
+    void stopRecording();
+
+    // Plays `script` at the game's pace until the player takes over.
+    void startReplay(std::vector<replay::Command> script);
+    bool replaying() const;
+
+signals:
+    // After every step the mirror has shown.
+    void stepped(const flight::Events& step);
+    // After a flight command was made, by the player's hand or the replay's.
+    void acted(const replay::Command& action);
+    // Before New's handler: a new descent is never paused.
+    void descentStarting();
+    // The replay ended: the script is over, or the player took over.
+    void replayEnded();
+
+private:
+    bool changes(const replay::Command& action) const;
+    void perform(const replay::Command& action);
+    void show(const flight::Events& step);
+    void followTimers(const flight::Events& step);
+    void flightTick(const char* name, flight::Step handler);
+    void sleepThroughQuietTicks();
+
+    flight::Flight flight_;
+    GameTimer* timers_[4];
+    Mirror mirror_;
+    std::unique_ptr<Recorder> recorder_;
+    Replayer* replayer_ = nullptr;  // a child of the driver
+    bool held_ = false;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+#include "app/clock/gametimer.h"
+#include "script/script.h"
+#include "script/scriptcursor.h"
+
+class Driver;
+
+// Plays a script through the driver at the game's pace, as if the player did it: the Motor
+// button goes down, the slider moves, New and Décollage are clicked, all shown as the
+// player's own would be. The descent and take-off ticks count the rounds of each `run`;
+// rounds in which neither timer runs pass on a timer of the replay's own, at the same pace.
+// Any flight input of the player takes over: the replay stops there and the player flies on.
+class Replayer : public QObject {
+    Q_OBJECT
+public:
+    Replayer(Driver& driver, std::vector<replay::Command> script);
+
+    // Plays the actions that come before the first round.
+    void begin();
+    // A tick of the descent or the take-off was delivered.
+    void round();
+    // The player's own flight input was handled.
+    void input();
+
+    // The pause holds the replay's clock with the game's: a paused replay loses no round.
+    void hold() { pace_.hold(); }
+    void release() { pace_.release(); }
+
+    bool playing() const { return playing_; }
+
+signals:
+    void ended();
+
+private:
+    void idleRound();
+    void playDue();
+    void end(const char* why);
+
+    Driver& driver_;
+    replay::ScriptCursor cursor_;
+    GameTimer pace_;
+    bool playing_ = true;
+};

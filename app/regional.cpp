@@ -1,9 +1,0 @@
-#include "app/regional.h"
-
-std::string decimalSeparatorOf(const QLocale& locale) {
-    const QString symbol = locale.decimalPoint();
-    if (symbol.toUcs4().size() != 1) {
-        return ".";
-    }
-    return symbol.toStdString();
-}

@@ -1,0 +1,32 @@
+#include "app/start/application.h"
+#include "app/start/commandline.h"
+#include "app/start/shownwhole.h"
+#include "app/start/windowsystem.h"
+#include "app/window/form1.h"
+#include "flight/fpu.h"
+
+int main(int argc, char** argv) {
+    LaunchOptions options;
+    if (const std::optional<int> status = readCommandLine(argc, argv, options)) {
+        return *status;
+    }
+    flight::setupArithmetic();
+
+    WindowSystemStart windowSystem;
+    JoxApplication app(argc, argv);
+    windowSystem.up();
+    JoxApplication::setApplicationName(QStringLiteral("JOX"));
+    JoxApplication::setApplicationVersion(QStringLiteral(JOX_VERSION));
+    JoxApplication::setOrganizationDomain(QStringLiteral("example.org"));
+    JoxApplication::setDesktopFileName(QStringLiteral("org.example.jox"));
+
+    TForm1 window;
+    if (!options.recordPath.isEmpty()) {
+        window.startRecording(options.recordPath);
+    }
+    if (!options.replayPath.isEmpty()) {
+        window.startReplay(std::move(options.replay));
+    }
+    const ShownWhole shown(window);
+    return app.exec();
+}

@@ -1,0 +1,216 @@
+#include "app/window/gamekeys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/clock/monotonic.h"
+#include "app/play/driver.h"
+#include "app/window/gamehelp.h"
+#include "app/window/pause.h"
+#include "flight/layout.h"
+
+// Off unless asked for (QT_LOGGING_RULES="jox.keys.debug=true"): one line a game key, in
+// order with the tick lines, so that a player driving the game from outside can follow it.
+Q_LOGGING_CATEGORY(lcKeys, "jox.keys", QtWarningMsg)
+
+KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers) {
+    // The keypad's arrows and page keys count as the others; Shift as nothing, so that caps
+    // lock or a held Shift does not lose a key.
+    const Qt::KeyboardModifiers held = modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    // Space is the engine with any modifier: a focused button would take Ctrl+Space as a
+    // click otherwise.
+    if (key == Qt::Key_Space) {
+        return KeyAction::Engine;
+    }
+    if (held == Qt::ControlModifier) {
+        return key == Qt::Key_N ? KeyAction::New : KeyAction::None;
+    }
+    if (held != Qt::NoModifier) {
+        return KeyAction::None;
+    }
+    switch (key) {
+        case Qt::Key_Space:
+            return KeyAction::Engine;
+        case Qt::Key_Up:
+            return KeyAction::ThrustUp;
+        case Qt::Key_Down:
+            return KeyAction::ThrustDown;
+        case Qt::Key_PageUp:
+            return KeyAction::ThrustUpTwo;
+        case Qt::Key_PageDown:
+            return KeyAction::ThrustDownTwo;
+        case Qt::Key_Home:
+            return KeyAction::ThrustFull;
+        case Qt::Key_End:
+            return KeyAction::ThrustNone;
+        case Qt::Key_N:
+            return KeyAction::New;
+        case Qt::Key_T:
+            return KeyAction::Takeoff;
+        case Qt::Key_P:
+        case Qt::Key_Pause:
+            return KeyAction::Pause;
+        case Qt::Key_F1:
+            return KeyAction::Help;
+        default:
+            return KeyAction::None;
+    }
+}
+
+namespace {
+
+bool isThrust(KeyAction action) {
+    switch (action) {
+        case KeyAction::ThrustUp:
+        case KeyAction::ThrustDown:
+        case KeyAction::ThrustUpTwo:
+        case KeyAction::ThrustDownTwo:
+        case KeyAction::ThrustFull:
+        case KeyAction::ThrustNone:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isModifierOnly(int key) {
+    switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// S, the help's "Show me"; Shift as nothing, as for the game's keys.
+bool isShowMe(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers held = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    return key.key() == Qt::Key_S && held == Qt::NoModifier && !key.isAutoRepeat();
+}
+
+}  // namespace
+
+GameKeys::GameKeys(QWidget& window, Driver& driver, GamePause& pause, GameHelp& help)
+    : QObject(&window), window_(window), driver_(driver), pause_(pause), help_(help) {
+    qApp->installEventFilter(this);
+}
+
+bool GameKeys::inWindow(QObject* watched) const {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return widget && widget->window() == &window_;
+}
+
+bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+        type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) {
+        return false;
+    }
+    if (!inWindow(watched)) {
+        return false;
+    }
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        if (!help_.isShown() || watched == help_.showMeButton()) {
+            return false;  // the help's own button takes its click
+        }
+        help_.hide();  // the click only takes the help away
+        return true;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (help_.isShown() && type == QEvent::KeyPress && !isModifierOnly(key->key())) {
+        if (isShowMe(*key)) {
+            help_.askShowMe();
+        } else {
+            help_.hide();  // the key only takes the help away
+        }
+        return true;
+    }
+    const KeyAction action = keyAction(key->key(), key->modifiers());
+    if (action == KeyAction::None) {
+        return false;
+    }
+    // A held thrust key moves one notch a repeat; the switches act once a press.
+    if (type == QEvent::KeyPress && (!key->isAutoRepeat() || isThrust(action))) {
+        perform(action);
+    }
+    // The release is the game's too: a focused button clicks on the release of Space.
+    return true;
+}
+
+static const char* actionName(KeyAction action) {
+    static const char* const names[] = {"none",        "engine",        "thrust-up",
+                                        "thrust-down", "thrust-up-two", "thrust-down-two",
+                                        "thrust-full", "thrust-none",   "new",
+                                        "takeoff",     "pause",         "help"};
+    return names[static_cast<int>(action)];
+}
+
+void GameKeys::perform(KeyAction action) {
+    driver_.upToDate();  // the key comes after every tick that was due before it
+    qCDebug(lcKeys, "key %s %lld", actionName(action), static_cast<long long>(monotonicNowNs()));
+    const flight::Board& b = driver_.flight().board();
+    // While paused the flight controls are greyed out, and so are their keys.
+    const bool flying = !pause_.isOn();
+    switch (action) {
+        case KeyAction::None:
+            break;
+        case KeyAction::Engine:
+            if (flying) {
+                driver_.act({b.engine ? replay::Verb::EngineOff : replay::Verb::EngineOn});
+            }
+            break;
+        case KeyAction::ThrustUp:
+            stepThrust(1);
+            break;
+        case KeyAction::ThrustDown:
+            stepThrust(-1);
+            break;
+        case KeyAction::ThrustUpTwo:
+            stepThrust(2);
+            break;
+        case KeyAction::ThrustDownTwo:
+            stepThrust(-2);
+            break;
+        case KeyAction::ThrustFull:
+            stepThrust(flight::layout::kSliderMax - flight::layout::kSliderMin);
+            break;
+        case KeyAction::ThrustNone:
+            stepThrust(flight::layout::kSliderMin - flight::layout::kSliderMax);
+            break;
+        case KeyAction::New:
+            driver_.act({replay::Verb::New});
+            break;
+        case KeyAction::Takeoff:
+            if (flying) {
+                driver_.act({replay::Verb::Takeoff});  // only while the button is shown
+            }
+            break;
+        case KeyAction::Pause:
+            pause_.toggle();
+            break;
+        case KeyAction::Help:
+            help_.show();
+            break;
+    }
+}
+
+void GameKeys::stepThrust(int notches) {
+    if (pause_.isOn()) {
+        return;
+    }
+    // Position 0, at the top, is full thrust: more thrust is a lower position.
+    const int position = driver_.flight().board().slider - notches;
+    driver_.act({replay::Verb::Slider,
+                 std::clamp(position, flight::layout::kSliderMin, flight::layout::kSliderMax)});
+}

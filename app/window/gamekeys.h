@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+
+class Driver;
+class GameHelp;
+class GamePause;
+class QWidget;
+
+// What a key does in the game, whatever control has the focus.
+enum class KeyAction {
+    None,  // not the game's: Tab, Enter and the rest go to the focused control as usual
+    Engine,
+    ThrustUp,
+    ThrustDown,
+    ThrustUpTwo,
+    ThrustDownTwo,
+    ThrustFull,
+    ThrustNone,
+    New,
+    Takeoff,
+    Pause,
+    Help,
+};
+
+KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers);
+
+// The game's keys, for the whole window: an application-wide event filter that takes the
+// game's keys before the focused control sees them, so that Space never clicks a focused
+// button and Up means more thrust even when the slider has the focus. Each key goes through
+// the driver as the control it stands for does.
+class GameKeys : public QObject {
+    Q_OBJECT
+public:
+    // The keys of `window`, and of the widgets in it.
+    GameKeys(QWidget& window, Driver& driver, GamePause& pause, GameHelp& help);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool inWindow(QObject* watched) const;
+    void perform(KeyAction action);
+    void stepThrust(int notches);  // positive: more thrust
+
+    QWidget& window_;
+    Driver& driver_;
+    GamePause& pause_;
+    GameHelp& help_;
+};
