@@ -54,11 +54,15 @@ ShapeControl* shape(QWidget* parent, const char* name, ShapeControl::Kind kind,
     return place(new ShapeControl(kind, parent), name, box);
 }
 
+// The caption's colour while the control can be used: greyed out, it takes the style's
+// greyed text like any other.
 void setTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::ButtonText, color);
-    palette.setColor(QPalette::Text, color);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, color);
+        palette.setColor(group, QPalette::ButtonText, color);
+        palette.setColor(group, QPalette::Text, color);
+    }
     widget->setPalette(palette);
 }
 
@@ -251,7 +255,7 @@ void TForm1::buildPlay() {
     connect(pause_, &GamePause::changed, this, [this](bool on) { setFlightControlsEnabled(!on); });
     connect(driver_, &Driver::descentStarting, pause_, &GamePause::end);
     help_ = new GameHelp(*pause_, *pic, this);
-    keys_ = new GameKeys(*this, *driver_, *pause_, *help_);
+    keys_ = new GameKeys(*this, *driver_, *pause_, *help_, *power);
     showMe_ = new ShowMe(*driver_);
     connect(help_, &GameHelp::showMeAsked, showMe_, &ShowMe::start);
     connect(showMe_, &ShowMe::playingChanged, demonotice, &QWidget::setVisible);
@@ -399,6 +403,9 @@ void TForm1::paintEvent(QPaintEvent* event) {
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         readDecimalSeparator();
+    }
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        pause_->lookedAway();
     }
     QWidget::changeEvent(event);
 }

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "app/clock/monotonic.h"
@@ -11,6 +13,7 @@
 #include "app/window/gamehelp.h"
 #include "app/window/pause.h"
 #include "flight/layout.h"
+#include "scene/scenesign.h"
 
 // Off unless asked for (QT_LOGGING_RULES="jox.keys.debug=true"): one line a game key, in
 // order with the tick lines, so that a player driving the game from outside can follow it.
@@ -26,7 +29,15 @@ KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers) {
         return KeyAction::Engine;
     }
     if (held == Qt::ControlModifier) {
-        return key == Qt::Key_N ? KeyAction::New : KeyAction::None;
+        switch (key) {
+            case Qt::Key_N:
+                return KeyAction::New;
+            case Qt::Key_Q:
+            case Qt::Key_W:
+                return KeyAction::Quit;
+            default:
+                return KeyAction::None;
+        }
     }
     if (held != Qt::NoModifier) {
         return KeyAction::None;
@@ -101,8 +112,14 @@ bool isShowMe(const QKeyEvent& key) {
 
 }  // namespace
 
-GameKeys::GameKeys(QWidget& window, Driver& driver, GamePause& pause, GameHelp& help)
-    : QObject(&window), window_(window), driver_(driver), pause_(pause), help_(help) {
+GameKeys::GameKeys(QWidget& window, Driver& driver, GamePause& pause, GameHelp& help,
+                   const QWidget& slider)
+    : QObject(&window),
+      window_(window),
+      slider_(slider),
+      driver_(driver),
+      pause_(pause),
+      help_(help) {
     qApp->installEventFilter(this);
 }
 
@@ -114,20 +131,23 @@ bool GameKeys::inWindow(QObject* watched) const {
 bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
-        type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) {
+        type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::Wheel) {
         return false;
     }
     if (!inWindow(watched)) {
         return false;
     }
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-        if (!help_.isShown() || watched == help_.showMeButton()) {
-            return false;  // the help's own button takes its click
-        }
-        help_.hide();  // the click only takes the help away
-        return true;
+        return mouse(watched, *static_cast<QMouseEvent*>(event));
+    }
+    if (type == QEvent::Wheel) {
+        return watched == &slider_ && wheel(*static_cast<QWheelEvent*>(event));
     }
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (help_.isShown() && type == QEvent::KeyPress && key->isAutoRepeat()) {
+        return true;  // a held key, F1 among them, neither closes the help nor acts
+    }
     if (help_.isShown() && type == QEvent::KeyPress && !isModifierOnly(key->key())) {
         if (isShowMe(*key)) {
             help_.askShowMe();
@@ -148,11 +168,43 @@ bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+// A click while the help is shown only takes it away, but for the help's own button; a
+// click on the scene while the game is paused sets it going again.
+bool GameKeys::mouse(QObject* watched, const QMouseEvent& event) {
+    if (help_.isShown()) {
+        if (watched == help_.showMeButton()) {
+            return false;  // the help's own button takes its click
+        }
+        help_.hide();
+        return true;
+    }
+    const QPoint at = window_.mapFromGlobal(event.globalPosition().toPoint());
+    if (pause_.isOn() && pause_.sign().geometry().contains(at)) {
+        pause_.end();
+        return true;
+    }
+    return false;
+}
+
+// One step of the wheel is one notch, the way the wheel turns: away from the player is more
+// thrust. A finer wheel adds its steps up to whole notches.
+bool GameKeys::wheel(const QWheelEvent& event) {
+    wheelTurned_ += event.angleDelta().y();
+    const int notches = wheelTurned_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelTurned_ %= QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0) {
+        driver_.upToDate();
+        stepThrust(notches);
+    }
+    return true;
+}
+
 static const char* actionName(KeyAction action) {
     static const char* const names[] = {"none",        "engine",        "thrust-up",
                                         "thrust-down", "thrust-up-two", "thrust-down-two",
                                         "thrust-full", "thrust-none",   "new",
-                                        "takeoff",     "pause",         "help"};
+                                        "takeoff",     "pause",         "help",
+                                        "quit"};
     return names[static_cast<int>(action)];
 }
 
@@ -201,6 +253,15 @@ void GameKeys::perform(KeyAction action) {
             break;
         case KeyAction::Help:
             help_.show();
+            break;
+        case KeyAction::Quit:
+            // As the window's close button: whichever window shows the game closes, and the
+            // recording is finished as the program ends.
+            if (QWidget* shown = QApplication::activeWindow()) {
+                shown->close();
+            } else {
+                window_.close();
+            }
             break;
     }
 }

@@ -2,6 +2,9 @@
 
 #include <QObject>
 
+class QMouseEvent;
+class QWheelEvent;
+
 class Driver;
 class GameHelp;
 class GamePause;
@@ -21,6 +24,7 @@ enum class KeyAction {
     Takeoff,
     Pause,
     Help,
+    Quit,
 };
 
 KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers);
@@ -32,19 +36,24 @@ KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers);
 class GameKeys : public QObject {
     Q_OBJECT
 public:
-    // The keys of `window`, and of the widgets in it.
-    GameKeys(QWidget& window, Driver& driver, GamePause& pause, GameHelp& help);
+    // The keys of `window`, and of the widgets in it; the wheel over `slider` moves it.
+    GameKeys(QWidget& window, Driver& driver, GamePause& pause, GameHelp& help,
+             const QWidget& slider);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool inWindow(QObject* watched) const;
+    bool mouse(QObject* watched, const QMouseEvent& event);
+    bool wheel(const QWheelEvent& event);
     void perform(KeyAction action);
     void stepThrust(int notches);  // positive: more thrust
 
     QWidget& window_;
+    const QWidget& slider_;
     Driver& driver_;
     GamePause& pause_;
     GameHelp& help_;
+    int wheelTurned_ = 0;  // eighths of a degree, towards the next notch
 };

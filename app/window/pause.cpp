@@ -1,6 +1,7 @@
 #include "app/window/pause.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include "app/play/driver.h"
 #include "scene/scenesign.h"
@@ -14,6 +15,20 @@ GamePause::GamePause(Driver& driver, QWidget& scene, QObject* parent)
     sign_->setGeometry(scene.geometry());
     sign_->setAttribute(Qt::WA_TransparentForMouseEvents);
     sign_->hide();
+    // No window of the game's has the focus any more: another program took it, or the game
+    // was minimised.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (focus == nullptr) {
+            lookedAway();
+        }
+    });
+}
+
+void GamePause::lookedAway() {
+    const flight::Board& b = driver_.flight().board();
+    if (b.timer1 || b.timer4) {
+        begin();
+    }
 }
 
 void GamePause::begin() {

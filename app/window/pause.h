@@ -21,6 +21,9 @@ public:
     void begin();
     void end();
     void toggle();
+    // The player looked away: the game lost the focus or was minimised. A descent or a climb
+    // then pauses by itself, so that it does not crash unseen; on the ground nothing changes.
+    void lookedAway();
 
     const SceneSign& sign() const { return *sign_; }
 

@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <functional>
 
 #include "app/clock/gametimer.h"
@@ -58,6 +59,7 @@ struct Outcome {
     bool climbing = false;    // the take-off began
     bool paused = false;
     bool help = false;
+    bool closed = false;  // the window closed, as by its close button
 };
 
 struct KeyCase {
@@ -95,6 +97,11 @@ Outcome paused() {
     o.paused = true;
     return o;
 }
+Outcome closed() {
+    Outcome o;
+    o.closed = true;
+    return o;
+}
 Outcome help() {
     Outcome o;
     o.paused = true;  // the game stands still under the help
@@ -119,6 +126,9 @@ const KeyCase kKeys[] = {
     {"P", Qt::Key_P, Qt::NoModifier, paused()},
     {"Pause", Qt::Key_Pause, Qt::NoModifier, paused()},
     {"F1", Qt::Key_F1, Qt::NoModifier, help()},
+    {"CtrlQ", Qt::Key_Q, Qt::ControlModifier, closed()},
+    {"CtrlW", Qt::Key_W, Qt::ControlModifier, closed()},
+    {"Q", Qt::Key_Q, Qt::NoModifier, Outcome{}},
     // Not the game's: nothing of the game changes (Tab only moves the focus).
     {"AltT", Qt::Key_T, Qt::AltModifier, Outcome{}},
     {"X", Qt::Key_X, Qt::NoModifier, Outcome{}},
@@ -154,6 +164,7 @@ TEST_P(WindowKeys, DoWhatTheTableSaysWhateverHasTheFocus) {
     EXPECT_EQ(form.pause().isOn(), e.paused);
     EXPECT_EQ(ui(form).Timer2->isHeld(), e.paused);
     EXPECT_EQ(form.help().isShown(), e.help);
+    EXPECT_EQ(form.isVisible(), !e.closed);
     // No key clicks a push button, the focused one included: N and T run the buttons'
     // handlers themselves.
     EXPECT_EQ(newClicks.count(), 0);
@@ -186,6 +197,43 @@ TEST(WindowKeysHeld, AHeldThrustKeyMovesOneNotchARepeatAndASwitchActsOnce) {
     repeat(ui(form).power, Qt::Key_Space);
     QTest::keyRelease(ui(form).power, Qt::Key_Space);
     EXPECT_TRUE(form.flight().board().engine) << "held Space switched the engine on once";
+}
+
+// Held longer than the keyboard's repeat delay, F1 keeps the help it opened.
+TEST(WindowKeysHeld, AHeldF1KeepsTheHelpOpen) {
+    LandedWindow landed;
+    TForm1& form = landed.form;
+    QTest::keyPress(ui(form).power, Qt::Key_F1);
+    repeat(ui(form).power, Qt::Key_F1);
+    repeat(ui(form).power, Qt::Key_F1);
+    QTest::keyRelease(ui(form).power, Qt::Key_F1);
+    EXPECT_TRUE(form.help().isShown());
+    QTest::keyClick(ui(form).power, Qt::Key_F1);
+    EXPECT_FALSE(form.help().isShown()) << "a new press closes it";
+}
+
+// One step of the wheel is one notch, away from the player more thrust; a fine wheel's
+// eighths add up to whole notches.
+TEST(WindowKeysHeld, EachStepOfTheWheelIsOneNotch) {
+    LandedWindow landed;
+    TForm1& form = landed.form;
+    QSlider* power = ui(form).power;
+    const auto turn = [power](int delta) {
+        const QPointF at = power->rect().center();
+        QWheelEvent wheel(at, power->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(power, &wheel);
+    };
+    const struct {
+        int delta;
+        int position;
+    } steps[] = {{120, kStartPosition - 1}, {120, kStartPosition - 2}, {-120, kStartPosition - 1},
+                 {60, kStartPosition - 1},  {60, kStartPosition - 2},  {-240, kStartPosition}};
+    for (const auto& step : steps) {
+        turn(step.delta);
+        EXPECT_EQ(power->value(), step.position) << step.delta;
+        EXPECT_EQ(form.flight().board().slider, step.position);
+    }
 }
 
 TEST(WindowKeysHeld, TheSliderStopsAtItsEnds) {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <array>
+#include <functional>
 
 #include "app/clock/gametimer.h"
 #include "app/window/form1.h"
@@ -149,6 +150,39 @@ TEST_F(WindowPause, TheFlightControlsLookDisabledAndDoNothing) {
     EXPECT_EQ(QApplication::focusWidget(), ui(*form).power) << "the focus comes back to the slider";
 }
 
+// Décollage's bright red caption says it can be pressed: greyed out, it is not red.
+TEST_F(WindowPause, TheTakeOffCaptionGreysOutWithTheButton) {
+    const auto redPixels = [](QWidget* button) {
+        const QImage picture = button->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                red += picture.pixel(x, y) == qRgb(255, 0, 0);
+            }
+        }
+        return red;
+    };
+    while (ui(*form).Timer1->isActive()) {
+        ui(*form).Timer1->deliverTick();
+    }
+    ui(*form).comnew->click();
+    for (int i = 0; i < 1455; ++i) {
+        ui(*form).Timer1->deliverTick();
+    }
+    ui(*form).power->setValue(5);
+    ui(*form).mot->click();
+    while (ui(*form).Timer1->isActive()) {
+        ui(*form).Timer1->deliverTick();
+    }
+    QPushButton* takeoff = ui(*form).comdecoll;
+    ASSERT_TRUE(takeoff->isVisible()) << "a soft landing offers the take-off";
+    EXPECT_GT(redPixels(takeoff), 0);
+    form->pause().begin();
+    EXPECT_EQ(redPixels(takeoff), 0);
+    form->pause().end();
+    EXPECT_GT(redPixels(takeoff), 0);
+}
+
 TEST_F(WindowPause, NewEndsThePauseAndStartsANewDescent) {
     flyWithAllButTheClimbRunning();
     form->pause().begin();
@@ -162,13 +196,51 @@ TEST_F(WindowPause, NewEndsThePauseAndStartsANewDescent) {
         << "the new descent's first tick is a full period away";
 }
 
-TEST_F(WindowPause, MinimizingPausesNothing) {
-    form->showMinimized();
-    pump();
-    EXPECT_FALSE(form->pause().isOn());
-    for (GameTimer* timer : timers()) {
-        EXPECT_FALSE(timer->isHeld());
+// A descent or a climb pauses by itself when the player looks away, so that it does not
+// crash unseen; on the ground there is nothing to miss. P or a click on the scene goes on.
+TEST_F(WindowPause, LookingAwayPausesAFlightAndAClickOnTheSceneResumesIt) {
+    struct Away {
+        const char* name;
+        std::function<void(TForm1&)> act;
+    } aways[] = {
+        {"minimised", [](TForm1& f) { f.showMinimized(); }},
+        // The offscreen platform has no other program to give the focus to: the application
+        // says, as the window system would have it say, that none of its windows has it.
+        {"another program takes the focus",
+         [](TForm1&) { emit qApp->focusWindowChanged(nullptr); }},
+    };
+    for (const Away& away : aways) {
+        SCOPED_TRACE(away.name);
+        for (const bool flying : {true, false}) {
+            SCOPED_TRACE(flying ? "in a descent" : "on the ground");
+            form = std::make_unique<TForm1>();
+            form->show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            while (!flying && ui(*form).Timer1->isActive()) {
+                ui(*form).Timer1->deliverTick();
+            }
+            away.act(*form);
+            pump();
+            EXPECT_EQ(form->pause().isOn(), flying);
+            if (!flying) {
+                continue;
+            }
+            form->showNormal();
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            QTest::mouseClick(ui(*form).jox, Qt::LeftButton);  // the craft is on the scene too
+            EXPECT_FALSE(form->pause().isOn());
+            for (GameTimer* timer : timers()) {
+                EXPECT_FALSE(timer->isHeld());
+            }
+        }
     }
+}
+
+TEST_F(WindowPause, AClickOffTheSceneLeavesThePauseOn) {
+    form->pause().begin();
+    QTest::mouseClick(ui(*form).Panel2, Qt::LeftButton);
+    EXPECT_TRUE(form->pause().isOn());
 }
 
 TEST_F(WindowPause, TheHelpStandsTheGameStillAndAnyKeyOrClickTakesItAway) {
