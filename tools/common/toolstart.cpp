@@ -1,7 +1,9 @@
 #include "tools/common/toolstart.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <new>
@@ -24,6 +26,21 @@ void say(const char* text) {
     }
 }
 
+// /dev/null opened the wrong way round on each closed standard descriptor: standard input
+// for writing only, the outputs for reading only.
+void holdClosedStandardStreams() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
+            continue;
+        }
+        const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
+
 }  // namespace
 
 void outOfMemory() {
@@ -34,6 +51,7 @@ void outOfMemory() {
 
 void startTool(const char* name) {
     toolName = name;
+    holdClosedStandardStreams();
     std::set_new_handler(outOfMemory);
     std::signal(SIGPIPE, SIG_IGN);
 }
