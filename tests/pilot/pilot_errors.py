@@ -21,6 +21,11 @@ CASES = [
     (["--threads", "two"], 2, "--threads takes 1 to 256, not 'two'"),
     (["--threads", "-3"], 2, "--threads takes 1 to 256, not '-3'"),
     (["extra"], 2, "unknown argument 'extra'"),
+    # What the terminal would take as its own is shown escaped.
+    (["\x1b[2J\u200b"], 2, "unknown argument '\\x1b[2J\\xe2\\x80\\x8b'"),
+    (["--threads", "4\u202e"], 2, "--threads takes 1 to 256, not '4\\xe2\\x80\\xae'"),
+    (["--landing", "/nonexistent-folder/\x07.txt"], 1,
+     "cannot write '/nonexistent-folder/\\x07.txt'"),
     (["--landing", "/nonexistent-folder/landing.txt"], 1,
      "cannot write '/nonexistent-folder/landing.txt'"),
     (["--climb", "/"], 1, "cannot write '/'"),

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "flight/fpu.h"
+#include "script/quote.h"
 #include "tools/common/standardoutput.h"
 #include "tools/common/toolstart.h"
 #include "tools/pilot/pilot.h"
@@ -54,7 +55,7 @@ bool parse(int argc, char** argv, Options& o) {
             return true;
         }
         if (arg != "--landing" && arg != "--climb" && arg != "--threads") {
-            std::cerr << "jox-pilot: unknown argument '" << arg << "'\n" << kUsage;
+            std::cerr << "jox-pilot: unknown argument '" << replay::escaped(arg) << "'\n" << kUsage;
             return false;
         }
         if (i + 1 == argc || std::string(argv[i + 1]).empty()) {
@@ -67,7 +68,8 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (arg == "--climb") {
             o.climb = value;
         } else if (!positive(value, o.threads)) {
-            std::cerr << "jox-pilot: --threads takes 1 to 256, not '" << value << "'\n";
+            std::cerr << "jox-pilot: --threads takes 1 to 256, not '" << replay::escaped(value)
+                      << "'\n";
             return false;
         }
     }
@@ -89,8 +91,9 @@ struct Output {
     }
     bool check() {
         if (!file) {
-            std::cerr << "jox-pilot: cannot write '" << path << "': " << std::strerror(errno)
-                      << '\n';
+            const int reason = errno;
+            std::cerr << "jox-pilot: cannot write '" << replay::escaped(path)
+                      << "': " << std::strerror(reason) << '\n';
         }
         return static_cast<bool>(file);
     }
