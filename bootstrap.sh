@@ -11,7 +11,7 @@ packages="
     fonts-liberation fonts-dejavu-core
     xvfb xauth x11-utils xdotool imagemagick librsvg2-bin
     desktop-file-utils appstream dpkg-dev file lintian man-db
-    locales python3
+    locales python3 unicode-data
     clang libclang-rt-dev
 "
 missing=""

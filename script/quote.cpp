@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "script/invisible.h"
+
 namespace replay {
 
 namespace {
@@ -40,10 +42,10 @@ std::size_t sequenceLength(std::string_view s, char32_t& code) {
     return length;
 }
 
-// Characters that move the cursor, change the direction of text or end a line.
-bool control(char32_t c) {
-    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == '\\' || c == 0x200e || c == 0x200f ||
-           (c >= 0x2028 && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+// Characters that would not show as themselves: the invisible ones, and the backslash, which
+// would make a real byte and an escaped one look the same.
+bool shownEscaped(char32_t c) {
+    return c == '\\' || invisible(c);
 }
 
 void appendHex(std::string& out, std::string_view bytes) {
@@ -66,7 +68,7 @@ std::size_t escapeInto(std::string& out, std::string_view bytes, std::size_t lim
             at += 1;
             continue;
         }
-        if (control(code)) {
+        if (shownEscaped(code)) {
             appendHex(out, bytes.substr(at, length));
         } else {
             out.append(bytes.substr(at, length));

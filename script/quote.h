@@ -6,9 +6,10 @@
 
 namespace replay {
 
-// Bytes made safe to show on a terminal: printable ASCII and well-formed UTF-8 letters stay,
-// every control character (C0, DEL, C1, the bidirectional and line-separator marks), NUL,
-// backslash and every byte that is not well-formed UTF-8 becomes \xNN, byte by byte.
+// Bytes made safe to show on a terminal: printable ASCII and well-formed UTF-8 letters stay;
+// every character that is not visible on its own (see invisible.h: controls, NUL, direction
+// marks, zero-width characters, the byte order mark...), the backslash and every byte that is
+// not well-formed UTF-8 become \xNN, byte by byte.
 std::string escaped(std::string_view bytes);
 
 // At most `limit` characters of `bytes`, escaped and between single quotes, with "..."

@@ -39,8 +39,8 @@ bool argumentCount(const std::vector<std::string_view>& w, std::size_t count, st
 }
 
 // The one argument of `slider` or `run`, a decimal integer from `low` to `high`.
-bool ranged(const std::vector<std::string_view>& w, std::int64_t low, std::int64_t high,
-            std::int64_t& value, std::string& error) {
+bool ranged(const std::vector<std::string_view>& w, std::int32_t low, std::int32_t high,
+            std::int32_t& value, std::string& error) {
     if (!argumentCount(w, 1, error)) {
         return false;
     }
@@ -50,12 +50,14 @@ bool ranged(const std::vector<std::string_view>& w, std::int64_t low, std::int64
         error = "not an integer: " + quoted(word);
         return false;
     }
-    const auto [end, fault] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (fault != std::errc() || value < low || value > high) {
+    std::int64_t wide = 0;
+    const auto [end, fault] = std::from_chars(word.data(), word.data() + word.size(), wide);
+    if (fault != std::errc() || wide < low || wide > high) {
         error = name(w[0]) + " takes " + std::to_string(low) + " to " + std::to_string(high) +
                 ", not " + quoted(word);
         return false;
     }
+    value = static_cast<std::int32_t>(wide);
     return true;
 }
 
@@ -110,6 +112,9 @@ LineKind parseLine(std::string_view text, Command& command, std::string& error) 
 
 bool ScriptReader::feed(std::string_view bytes) {
     while (!failed_ && !bytes.empty()) {
+        if (line_ > kMaxScriptLines) {
+            return fail("a script has at most " + std::to_string(kMaxScriptLines) + " lines");
+        }
         const std::size_t newline = bytes.find('\n');
         const std::size_t length = newline == bytes.npos ? bytes.size() : newline;
         if (partial_.size() + length > kLineLimit) {
@@ -141,7 +146,7 @@ bool ScriptReader::finish() {
 
 bool ScriptReader::endLine(std::string_view text) {
     constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
-    if (line_ == first_ && text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    if (line_ == 1 && text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
         text.remove_prefix(kByteOrderMark.size());  // left by some editors at the very start
     }
     Command command;

@@ -1,6 +1,7 @@
 #include "script/scriptfile.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +18,19 @@ std::string cannotRead(const std::string& name, int error) {
     return "cannot read " + what + ": " + std::strerror(error);
 }
 
+// A descriptor left non-blocking by whoever passed it says "nothing yet" rather than wait:
+// waits until there is something to read, or its end, or an error the next read reports.
+// 0, or the errno of a wait that failed.
+int awaitInput(int fd) {
+    pollfd wanted{fd, POLLIN, 0};
+    while (::poll(&wanted, 1, -1) < 0) {
+        if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 LoadedScript loadScript(int fd, const std::string& name) {
@@ -25,6 +39,13 @@ LoadedScript loadScript(int fd, const std::string& name) {
     while (true) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            const int failed = awaitInput(fd);
+            if (failed != 0) {
+                return {{}, cannotRead(name, failed)};
+            }
             continue;
         }
         if (got < 0) {

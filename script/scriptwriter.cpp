@@ -34,7 +34,7 @@ std::string ScriptWriter::pendingRun() {
     std::string lines;
     while (pending_ > 0) {
         const std::uint64_t rounds = std::min<std::uint64_t>(pending_, kMaxRounds);
-        lines += commandText({Verb::Run, static_cast<std::int64_t>(rounds)}) + "\n";
+        lines += commandText({Verb::Run, static_cast<std::int32_t>(rounds)}) + "\n";
         pending_ -= rounds;
     }
     return lines;

@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
 """jox-replay's command line, and what it does when its input or output lets it down.
 
-Usage: replay_streams.py JOX_REPLAY VERSION
+Usage: replay_streams.py JOX_REPLAY VERSION [SANITIZED]
+SANITIZED, 1 for a build with AddressSanitizer, whose own allocator reports a failed
+allocation, leaves out the case of too little memory.
 """
 
+import fcntl
 import os
+import resource
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 
 CANNOT_WRITE = 1
 BAD_INPUT = 2
@@ -58,6 +64,21 @@ QUOTES = [
      "9" * 32 + "'..."),
     ("engine state", b"engine \x01\n", "'engine' takes 'on' or 'off', not '\\x01'"),
     ("not an integer", b"slider 1\xff\n", "not an integer: '1\\xff'"),
+    # Characters that show nothing, or change the text around them, look like a good word.
+    ("a second byte order mark", b"\xef\xbb\xbf\xef\xbb\xbfrun 5\n",
+     "unknown command '\\xef\\xbb\\xbfrun'"),
+    ("byte order mark inside", "ne\ufeffw\n".encode(), "unknown command 'ne\\xef\\xbb\\xbfw'"),
+    ("Arabic letter mark", "run\u061c\n".encode(), "unknown command 'run\\xd8\\x9c'"),
+    ("zero-width space", "r\u200bun\n".encode(), "unknown command 'r\\xe2\\x80\\x8bun'"),
+    ("word joiner", "new\u2060\n".encode(), "unknown command 'new\\xe2\\x81\\xa0'"),
+    ("soft hyphen", "take\u00adoff\n".encode(), "unknown command 'take\\xc2\\xadoff'"),
+    ("first strong isolate", "\u2068print\n".encode(), "unknown command '\\xe2\\x81\\xa8print'"),
+    ("paragraph separator", "a\u2029b\n".encode(), "unknown command 'a\\xe2\\x80\\xa9b'"),
+    ("variation selector", "new\ufe0f\n".encode(), "unknown command 'new\\xef\\xb8\\x8f'"),
+    ("tag character", "new\U000e0001\n".encode(),
+     "unknown command 'new\\xf3\\xa0\\x80\\x81'"),
+    ("no-break space and letters stay", "n\u00a0\u00e9\u4e2d\n".encode(),
+     "unknown command 'n\u00a0\u00e9\u4e2d'"),
 ]
 
 
@@ -92,6 +113,118 @@ def endless_input():
     finally:
         p.stdin.close()
         p.wait()
+
+
+def limited(mib):
+    def limit():
+        resource.setrlimit(resource.RLIMIT_AS, (mib << 20, mib << 20))
+    return limit
+
+
+def endless_script(sanitized):
+    # An endless script of good lines is refused once it passes its longest length, without
+    # waiting for an end that never comes, and in a few MiB. A tool that kept it all would
+    # meet the limit on its address space rather than fill the machine.
+    p = subprocess.Popen([REPLAY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE, preexec_fn=None if sanitized else limited(1024))
+
+    def feed():
+        try:
+            while True:
+                p.stdin.write(b"new\n" * 65536)
+        except (BrokenPipeError, ValueError):
+            pass
+
+    feeder = threading.Thread(target=feed, daemon=True)
+    feeder.start()
+    err = p.stderr.read()
+    out = p.stdout.read()
+    try:
+        _, status, usage = os.wait4(p.pid, 0)
+    except ChildProcessError:
+        check("endless script", False, "no status")
+        return
+    p.returncode = os.waitstatus_to_exitcode(status)
+    feeder.join(WAIT)
+    check("endless script", p.returncode == BAD_INPUT and out == b"" and
+          err == b"jox-replay: line 1000001: a script has at most 1000000 lines\n",
+          f"status {p.returncode}, stderr {err!r}")
+    check("endless script's memory", usage.ru_maxrss < 256 * 1024,
+          f"{usage.ru_maxrss} KiB at most")
+
+
+def out_of_memory():
+    # The least address space in which a short script plays, found by trying: there, the
+    # longest script cannot be held, and that is said, not an abort.
+    longest = b"new\n" * 1000000
+    for mib in range(4, 200, 2):
+        r = subprocess.run([REPLAY], input=b"run 1\n", capture_output=True, timeout=WAIT,
+                           preexec_fn=limited(mib))
+        if r.returncode == 0:
+            break
+    else:
+        check("out of memory", False, "a short script plays in no address space tried")
+        return
+    r = subprocess.run([REPLAY], input=longest, capture_output=True, timeout=WAIT,
+                       preexec_fn=limited(mib))
+    check("out of memory", r.returncode == BAD_INPUT and r.stdout == b"" and
+          r.stderr == b"jox-replay: out of memory\n",
+          f"in {mib} MiB: status {r.returncode}, stderr {r.stderr!r}")
+
+
+def blocked(pid):
+    """Waits until the process sleeps, as in a wait for its input or output; False if it
+    ended first."""
+    for _ in range(WAIT * 1000):
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                state = f.read().rsplit(")", 1)[1].split()[0]
+        except FileNotFoundError:
+            return False
+        if state == "S":
+            return True
+        if state in "ZX":
+            return False
+        time.sleep(0.001)
+    return False
+
+
+def non_blocking(fd):
+    fcntl.fcntl(fd, fcntl.F_SETFL, fcntl.fcntl(fd, fcntl.F_GETFL) | os.O_NONBLOCK)
+
+
+def non_blocking_streams():
+    script = b"engine on\nrun 4000\nnew\nengine on\nrun 4000\nnew\nengine on\nrun 4000\n"
+    expected = run([REPLAY], script).stdout
+    # Standard input that has nothing yet: the first part is read, then the tool must wait.
+    reading, writing = os.pipe()
+    non_blocking(reading)
+    os.write(writing, script[:10])
+    p = subprocess.Popen([REPLAY], stdin=reading, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    os.close(reading)
+    waited = blocked(p.pid)
+    try:
+        os.write(writing, script[10:])
+    except BrokenPipeError:
+        pass  # it gave up
+    os.close(writing)
+    out, err = p.communicate(timeout=WAIT)
+    check("non-blocking standard input", waited and p.returncode == 0 and out == expected and
+          err == b"", f"waited {waited}, status {p.returncode}, stderr {err!r}")
+    # Standard output whose reader is slow: the pipe fills before anything is read.
+    reading, writing = os.pipe()
+    non_blocking(writing)
+    p = subprocess.Popen([REPLAY], stdin=subprocess.PIPE, stdout=writing, stderr=subprocess.PIPE)
+    os.close(writing)
+    p.stdin.write(script)
+    p.stdin.close()
+    waited = blocked(p.pid)
+    with os.fdopen(reading, "rb") as r:
+        out = r.read()
+    err = p.stderr.read()
+    status = p.wait(timeout=WAIT)
+    check("non-blocking standard output", waited and status == 0 and out == expected and
+          err == b"", f"waited {waited}, status {status}, {len(out)} bytes, stderr {err!r}")
 
 
 def closed(fd):
@@ -143,6 +276,18 @@ def unwritable_output():
     status = p.wait(timeout=WAIT)
     err = p.stderr.read()
     check("reader left", len(first) == 100 and status == CANNOT_WRITE and
+          err == b"jox-replay: cannot write standard output: Broken pipe\n",
+          f"status {status}, stderr {err!r}")
+    # The same with SIGPIPE as most shells leave it: the tool is not killed without a word.
+    p = subprocess.Popen([REPLAY], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE, restore_signals=True)
+    p.stdin.write(script)
+    p.stdin.close()
+    first = p.stdout.read(100)
+    p.stdout.close()
+    status = p.wait(timeout=WAIT)
+    err = p.stderr.read()
+    check("reader left, SIGPIPE as it comes", len(first) == 100 and status == CANNOT_WRITE and
           err == b"jox-replay: cannot write standard output: Broken pipe\n",
           f"status {status}, stderr {err!r}")
     # Nothing to write is no failure, even with nowhere to write.
@@ -198,9 +343,14 @@ def command_line(folder):
 def main():
     global REPLAY, VERSION
     REPLAY, VERSION = sys.argv[1], sys.argv[2]
+    sanitized = sys.argv[3:4] == ["1"]
     with tempfile.TemporaryDirectory() as folder:
         quotes()
         endless_input()
+        endless_script(sanitized)
+        if not sanitized:
+            out_of_memory()
+        non_blocking_streams()
         unreadable_input(folder)
         unwritable_output()
         command_line(folder)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -95,15 +96,52 @@ TEST(ScriptReader, TheLimitHoldsForALineWithoutItsNewline) {
     EXPECT_EQ(over.error().line, 1u);
 }
 
-TEST(ScriptReader, LineNumbersGoPastThirtyTwoBits) {
-    // Counting from just below 2^32, as after four thousand million blank lines.
-    const std::uint64_t first = (std::uint64_t{1} << 32) - 1;
-    ScriptReader reader(first);
-    EXPECT_FALSE(reader.feed("run 1\n\nfly\n"));
-    EXPECT_EQ(reader.error().line, first + 2);
-    EXPECT_EQ(reader.error().line, 4294967297u);
-    ASSERT_EQ(reader.commands().size(), 1u);
-    EXPECT_EQ(reader.commands()[0].line, first);
+// `lines` lines of `line` each, the last one with or without its newline.
+std::string repeated(const std::string& line, std::size_t lines, bool lastNewline = true) {
+    std::string script;
+    script.reserve(lines * (line.size() + 1));
+    for (std::size_t i = 0; i < lines; ++i) {
+        script += line;
+        script += '\n';
+    }
+    if (!lastNewline && !script.empty()) {
+        script.pop_back();
+    }
+    return script;
+}
+
+TEST(ScriptReader, AScriptHasAtMostTheLongestLength) {
+    const std::size_t most = replay::kMaxScriptLines;
+    const struct {
+        std::string script;
+        std::string then;  // fed after `script`
+        bool good;
+        std::size_t commands;  // kept when good
+    } cases[] = {
+        {repeated("new", most), "", true, most},
+        {repeated("new", most, false), "", true, most},
+        {repeated("# note", most - 1), "run 1", true, 1},
+        // Blank lines and comments count: the reader is never left reading for ever.
+        {repeated("", most), "new\n", false, 0},
+        {repeated("# note", most), "#", false, 0},
+        {repeated("new", most), "\n", false, 0},
+    };
+    for (const auto& c : cases) {
+        ScriptReader reader;
+        ASSERT_TRUE(reader.feed(c.script)) << reader.error().message;
+        // The first byte past the last line is refused at once, before its line is whole.
+        const bool fed = reader.feed(c.then.substr(0, 1));
+        const std::string rest = c.then.substr(std::min<std::size_t>(1, c.then.size()));
+        EXPECT_EQ(fed && reader.feed(rest) && reader.finish(), c.good) << c.then;
+        if (c.good) {
+            EXPECT_EQ(reader.commands().size(), c.commands);
+            continue;
+        }
+        EXPECT_FALSE(fed);
+        EXPECT_EQ(reader.error().line, most + 1);
+        EXPECT_EQ(reader.error().message, "a script has at most 1000000 lines");
+        EXPECT_FALSE(reader.finish());
+    }
 }
 
 TEST(ScriptReader, TheFirstBadLineEndsTheReading) {
@@ -130,7 +168,7 @@ TEST(ScriptWriter, EveryCommandReadsBack) {
 TEST(ScriptWriter, RoundsBeforeAnActionBecomeRunLines) {
     const struct {
         std::uint64_t rounds;
-        std::vector<std::int64_t> runs;
+        std::vector<std::int32_t> runs;
     } cases[] = {
         {0, {}},
         {1, {1}},

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "qtimage.h"
+
 namespace paintpics {
 namespace {
 
@@ -29,7 +31,7 @@ std::string encodeAlphaBitmap(const QImage& image) {
     if (image.isNull() || image.width() > 32768 || image.height() > 32768) {
         throw std::invalid_argument("an alpha bitmap is 1 to 32768 pixels wide and high");
     }
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb = converted(image, QImage::Format_ARGB32);
     const auto width = static_cast<std::uint32_t>(argb.width());
     const auto height = static_cast<std::uint32_t>(argb.height());
     const std::uint32_t pixelBytes = width * height * 4;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "image.h"
+#include "qtimage.h"
 #include "raster.h"
 
 namespace paintpics {
@@ -177,7 +178,7 @@ QImage paintIcon(int size) {
         }
     }
     const Placed& sky = placed.front();
-    QImage image(size, size, QImage::Format_ARGB32);
+    QImage image = newImage(size, size, QImage::Format_ARGB32);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             int r = 0, g = 0, b = 0, covered = 0;

@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <system_error>
 
 #include "pictures.h"
+#include "tools/common/toolstart.h"
 
 namespace fs = std::filesystem;
 
@@ -36,6 +38,7 @@ bool writeFile(const fs::path& path, const paintpics::OutputFile& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tools::startTool("jox-paintpics");
     if (argc != 2 || argv[1][0] == '\0') {
         std::cerr << "usage: jox-paintpics OUTDIR\n"
                      "Draws the game's pictures and icons into OUTDIR/pictures and OUTDIR/icon.\n";
@@ -48,6 +51,8 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+    } catch (const std::bad_alloc&) {
+        tools::outOfMemory();  // thrown by Qt itself, or for an image it could not have
     } catch (const std::exception& e) {
         std::cerr << "jox-paintpics: " << e.what() << '\n';
         return 1;

@@ -1,5 +1,6 @@
 #include "qtimage.h"
 
+#include <new>
 #include <stdexcept>
 
 namespace paintpics {
@@ -14,13 +15,28 @@ QImage withDensity(QImage image) {
     return image;
 }
 
+QImage present(QImage image) {
+    if (image.isNull()) {
+        throw std::bad_alloc();
+    }
+    return image;
+}
+
 }  // namespace
+
+QImage newImage(int width, int height, QImage::Format format) {
+    return present(QImage(width, height, format));
+}
+
+QImage converted(const QImage& image, QImage::Format format) {
+    return present(image.convertToFormat(format));
+}
 
 QImage toQImage(const IndexedImage& image) {
     if (image.palette.empty() || image.palette.size() > 256) {
         throw std::invalid_argument("a palette holds 1 to 256 colours");
     }
-    QImage out(image.width, image.height, QImage::Format_Indexed8);
+    QImage out = newImage(image.width, image.height, QImage::Format_Indexed8);
     QList<QRgb> table;
     for (const Rgb& c : image.palette) {
         table.push_back(qRgb(c.r, c.g, c.b));
@@ -40,7 +56,7 @@ QImage toQImage(const IndexedImage& image) {
 }
 
 QImage toQImage(const RgbImage& image) {
-    QImage out(image.width, image.height, QImage::Format_RGB32);
+    QImage out = newImage(image.width, image.height, QImage::Format_RGB32);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const Rgb& c = image.at(x, y);

@@ -11,4 +11,10 @@ namespace paintpics {
 QImage toQImage(const IndexedImage& image);
 QImage toQImage(const RgbImage& image);
 
+// A new image of a size the caller has checked; Qt gives a null image when it cannot have
+// the memory, which this turns into std::bad_alloc, so that nothing draws into nothing.
+QImage newImage(int width, int height, QImage::Format format);
+// The same for a conversion.
+QImage converted(const QImage& image, QImage::Format format);
+
 }  // namespace paintpics

@@ -7,13 +7,19 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <new>
 #include <string>
 
 #include "flight/fpu.h"
+#include "script/quote.h"
+#include "tools/common/standardoutput.h"
+#include "tools/common/toolstart.h"
 #include "tools/pilot/pilot.h"
 #include "tools/pilot/workers.h"
 
 namespace {
+
+constexpr const char* kName = "jox-pilot";
 
 constexpr const char* kUsage =
     "usage: jox-pilot [--landing FILE] [--climb FILE] [--threads N]\n"
@@ -28,6 +34,7 @@ struct Options {
     std::string landing;
     std::string climb;
     int threads = pilot::coreCount();
+    bool help = false;
 };
 
 bool positive(const std::string& text, int& value) {
@@ -44,11 +51,11 @@ bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help") {
-            std::cout << kUsage;
-            std::exit(0);
+            o.help = true;
+            return true;
         }
         if (arg != "--landing" && arg != "--climb" && arg != "--threads") {
-            std::cerr << "jox-pilot: unknown argument '" << arg << "'\n" << kUsage;
+            std::cerr << "jox-pilot: unknown argument '" << replay::escaped(arg) << "'\n" << kUsage;
             return false;
         }
         if (i + 1 == argc || std::string(argv[i + 1]).empty()) {
@@ -61,7 +68,8 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (arg == "--climb") {
             o.climb = value;
         } else if (!positive(value, o.threads)) {
-            std::cerr << "jox-pilot: --threads takes 1 to 256, not '" << value << "'\n";
+            std::cerr << "jox-pilot: --threads takes 1 to 256, not '" << replay::escaped(value)
+                      << "'\n";
             return false;
         }
     }
@@ -83,37 +91,38 @@ struct Output {
     }
     bool check() {
         if (!file) {
-            std::cerr << "jox-pilot: cannot write '" << path << "': " << std::strerror(errno)
-                      << '\n';
+            const int reason = errno;
+            std::cerr << "jox-pilot: cannot write '" << replay::escaped(path)
+                      << "': " << std::strerror(reason) << '\n';
         }
         return static_cast<bool>(file);
     }
 };
 
-void report(const pilot::Best& best) {
+void report(std::ostream& out, const pilot::Best& best) {
     const pilot::Outcome& l = best.landing.outcome;
     const pilot::Outcome& c = best.climb.outcome;
-    std::cout << std::fixed << std::setprecision(2);
-    std::cout << "landing: " << l.fuel << " units of fuel left, touchdown at " << l.speed
-              << " m/s, report on tick " << l.ticks << "; no soft landing can leave more than "
-              << 2000 - best.landingBound << "\n"
-              << "climb: " << c.fuel << " units left, rescue on tick " << c.ticks
-              << " of the climb; no climb from that touchdown can leave more than "
-              << l.fuel - best.climbBound << "\n"
-              << "flights tried: landing " << best.landingEffort.flown + best.landingEffort.cut
-              << " (" << best.landingEffort.flown << " flown to their report, "
-              << best.landingEffort.cut << " cut short by the bound), climb "
-              << best.climbEffort.flown + best.climbEffort.cut << " (" << best.climbEffort.flown
-              << " flown, " << best.climbEffort.cut << " ruled out or cut short by the bound)\n";
+    out << std::fixed << std::setprecision(2);
+    out << "landing: " << l.fuel << " units of fuel left, touchdown at " << l.speed
+        << " m/s, report on tick " << l.ticks << "; no soft landing can leave more than "
+        << 2000 - best.landingBound << "\n"
+        << "climb: " << c.fuel << " units left, rescue on tick " << c.ticks
+        << " of the climb; no climb from that touchdown can leave more than "
+        << l.fuel - best.climbBound << "\n"
+        << "flights tried: landing " << best.landingEffort.flown + best.landingEffort.cut << " ("
+        << best.landingEffort.flown << " flown to their report, " << best.landingEffort.cut
+        << " cut short by the bound), climb " << best.climbEffort.flown + best.climbEffort.cut
+        << " (" << best.climbEffort.flown << " flown, " << best.climbEffort.cut
+        << " ruled out or cut short by the bound)\n";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    flight::setupArithmetic();
+int pilotMain(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
         return 2;
+    }
+    if (options.help) {
+        return tools::writeStandardOutput(kName, [](std::ostream& out) { out << kUsage; });
     }
     // The whole flight holds the landing: one path for both writes it once.
     if (options.landing == options.climb) {
@@ -129,7 +138,9 @@ int main(int argc, char** argv) {
         std::cerr << "jox-pilot: the rules allow no soft landing followed by a rescue\n";
         return 1;
     }
-    report(*best);
+    // The files are what the search was for: they are written even when the report cannot be.
+    const int reported =
+        tools::writeStandardOutput(kName, [&best](std::ostream& out) { report(out, *best); });
     if (!landing.path.empty()) {
         pilot::writeLanding(landing.file, *best);
         if (!landing.close()) {
@@ -142,5 +153,17 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    return 0;
+    return reported;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    tools::startTool(kName);
+    flight::setupArithmetic();
+    try {
+        return pilotMain(argc, argv);
+    } catch (const std::bad_alloc&) {
+        tools::outOfMemory();
+    }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -30,8 +31,14 @@ void runJobs(std::size_t count, int threads, Job job) {
     };
     const std::size_t wanted = std::min(count, static_cast<std::size_t>(std::max(threads, 1)));
     std::vector<std::thread> pool;
-    for (std::size_t t = 1; t < wanted; ++t) {
-        pool.emplace_back(work);
+    pool.reserve(wanted);
+    try {
+        for (std::size_t t = 1; t < wanted; ++t) {
+            pool.emplace_back(work);
+        }
+    } catch (const std::system_error&) {
+        // The system has no more threads to give: the ones started share the jobs, with the
+        // same outcome, only later.
     }
     work();
     for (std::thread& t : pool) {

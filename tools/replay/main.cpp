@@ -1,22 +1,23 @@
 // jox-replay: plays a script of player actions and timer rounds against the game's flight
 // rules, headless, and prints the state after every tick as one JSON object per line.
 
-#include <unistd.h>
-
-#include <cstring>
+#include <functional>
 #include <iostream>
+#include <new>
 #include <ostream>
 #include <string>
 
 #include "flight/fpu.h"
-#include "tools/replay/checkedoutput.h"
 #include "script/quote.h"
-#include "tools/replay/replay.h"
+#include "script/script.h"
 #include "script/scriptfile.h"
+#include "tools/common/standardoutput.h"
+#include "tools/common/toolstart.h"
+#include "tools/replay/replay.h"
 
 namespace {
 
-constexpr int kCannotWrite = 1;
+constexpr const char* kName = "jox-replay";
 constexpr int kBadInput = 2;
 
 const char kUsage[] =
@@ -24,39 +25,28 @@ const char kUsage[] =
     "Plays a script of player actions against the flight rules of JOX, without a window,\n"
     "and prints the state after every timer tick as one JSON object per line.\n"
     "SCRIPT is a file; without one, or with -, the script comes from standard input.\n"
-    "The whole script is checked before anything is played.\n"
+    "The whole script is checked before anything is played; it may have at most\n"
+    "1000000 lines of at most 4096 bytes each.\n"
     "\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n"
     "\n"
     "Exit status: 0 when the script was played, 1 when the output could not be written,\n"
-    "2 for a bad command line, or a script that cannot be read or has a bad line.\n";
+    "2 for a bad command line, a script that cannot be read, is too long or has a bad\n"
+    "line, or too little memory.\n";
+static_assert(replay::kMaxScriptLines == 1000000 && replay::ScriptReader::kLineLimit == 4096,
+              "the help tells the limits of a script");
 
 int refuse(const std::string& message) {
     std::cerr << "jox-replay: " << message << '\n';
     return kBadInput;
 }
 
-// Everything goes out through `output`; a failure there, even on the final close, is
-// reported and ends with status 1.
-template <typename Write>
-int writeAll(Write write) {
-    replay::CheckedOutput output(STDOUT_FILENO);
-    std::ostream out(&output);
-    write(out);
-    out.flush();
-    if (!output.close()) {
-        std::cerr << "jox-replay: cannot write standard output: " << std::strerror(output.error())
-                  << '\n';
-        return kCannotWrite;
-    }
-    return 0;
+int writeAll(const std::function<void(std::ostream&)>& write) {
+    return tools::writeStandardOutput(kName, write);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    flight::setupArithmetic();
+int replayMain(int argc, char** argv) {
     std::string path = "-";
     bool havePath = false;
     bool options = true;
@@ -85,4 +75,16 @@ int main(int argc, char** argv) {
         return refuse(script.error);
     }
     return writeAll([&script](std::ostream& out) { replay::play(script.commands, out); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    tools::startTool(kName);
+    flight::setupArithmetic();
+    try {
+        return replayMain(argc, argv);
+    } catch (const std::bad_alloc&) {
+        tools::outOfMemory();
+    }
 }

@@ -1,7 +1,8 @@
 // libFuzzer target for the script reader. For any bytes at all, the reader must not crash,
 // must read the bytes the same whether they come at once or in two pieces, must quote them
-// in its message only as one bounded line of printable UTF-8, and every command it accepts
-// must read back the same once written out again.
+// in its message only as one bounded line of printable UTF-8 without a character that is not
+// visible on its own, and every command it accepts must read back the same once written out
+// again.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "script/invisible.h"
 #include "script/script.h"
 #include "script/scriptwriter.h"
 
@@ -22,7 +24,9 @@ void require(bool condition, const char* what) {
     }
 }
 
-// Well-formed UTF-8 without control characters: an oracle of its own, not the reader's code.
+// Well-formed UTF-8 without a character that shows nothing or changes the text around it: a
+// decoder of its own, not the quoting code, on the table of such characters from the Unicode
+// data.
 bool printableUtf8(std::string_view s) {
     static const std::uint32_t lowest[] = {0, 0x80, 0x800, 0x10000};
     for (std::size_t i = 0; i < s.size();) {
@@ -46,7 +50,8 @@ bool printableUtf8(std::string_view s) {
         }
         const bool control = code < 0x20 || (code >= 0x7f && code <= 0x9f);
         const bool surrogate = code >= 0xd800 && code <= 0xdfff;
-        if (code < lowest[extra] || surrogate || code > 0x10ffff || control) {
+        if (code < lowest[extra] || surrogate || code > 0x10ffff || control ||
+            replay::invisible(code)) {
             return false;
         }
         i += extra + 1;

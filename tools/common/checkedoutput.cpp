@@ -1,10 +1,28 @@
-#include "tools/replay/checkedoutput.h"
+#include "tools/common/checkedoutput.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace replay {
+namespace tools {
+
+namespace {
+
+// A descriptor left non-blocking by whoever passed it says "not now" while its reader is
+// slow: waits until it takes more, or until the next write can report why it will not.
+// 0, or the errno of a wait that failed.
+int awaitRoom(int fd) {
+    pollfd wanted{fd, POLLOUT, 0};
+    while (::poll(&wanted, 1, -1) < 0) {
+        if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
 
 CheckedOutput::CheckedOutput(int fd) : fd_(fd), buffer_(65536) {
     setp(buffer_.data(), buffer_.data() + buffer_.size());
@@ -21,6 +39,10 @@ bool CheckedOutput::drain() {
     while (error_ == 0 && at < pptr()) {
         const ssize_t put = ::write(fd_, at, static_cast<std::size_t>(pptr() - at));
         if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            error_ = awaitRoom(fd_);
             continue;
         }
         if (put <= 0) {
@@ -58,4 +80,4 @@ bool CheckedOutput::close() {
     return error_ == 0;
 }
 
-}  // namespace replay
+}  // namespace tools

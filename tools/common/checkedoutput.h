@@ -3,11 +3,12 @@
 #include <streambuf>
 #include <vector>
 
-namespace replay {
+namespace tools {
 
 // A stream buffer over a file descriptor that remembers why writing failed: a full disk, a
-// closed descriptor, a reader that left a pipe while SIGPIPE is ignored. After the first
-// failure it takes nothing more, so that the stream using it goes bad at once.
+// closed descriptor, a reader that left a pipe while SIGPIPE is ignored. A descriptor that is
+// non-blocking is waited for, as a blocking one would be. After the first failure it takes
+// nothing more, so that the stream using it goes bad at once.
 class CheckedOutput : public std::streambuf {
 public:
     explicit CheckedOutput(int fd);
@@ -34,4 +35,4 @@ private:
     bool closed_ = false;
 };
 
-}  // namespace replay
+}  // namespace tools
