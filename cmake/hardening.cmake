@@ -3,10 +3,10 @@
 # checked functions. None of it touches the floating-point code the flight relies on.
 option(JOX_HARDENING "Build the programs hardened (PIE, RELRO, BIND_NOW, stack protector, fortify)" ON)
 if(JOX_HARDENING AND NOT JOX_SANITIZE)
-    include(CheckPIESupported)
     include(CheckCXXCompilerFlag)
-    check_pie_supported(LANGUAGES CXX)
-    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    # The code is position-independent already (cmake/pic.cmake): the programs are linked
+    # as such.
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-pie>)
     add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
     # Not every processor has these (control-flow protection is x86's).
     foreach(flag -fstack-clash-protection -fcf-protection)

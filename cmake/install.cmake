@@ -12,6 +12,21 @@ set(JOX_INSTALL_GAMESDIR games CACHE STRING "Folder of the programs, relative to
 install(TARGETS jox jox-replay
     RUNTIME DESTINATION ${JOX_INSTALL_GAMESDIR}
     COMPONENT game)
+# Stripped or not, the installed programs carry no note of the compilers that built them (the
+# .comment section), as distributions' own programs do not.
+foreach(program jox jox-replay)
+    install(CODE "
+        set(dir \"${JOX_INSTALL_GAMESDIR}\")
+        if(NOT IS_ABSOLUTE \"\${dir}\")
+            set(dir \"\${CMAKE_INSTALL_PREFIX}/\${dir}\")
+        endif()
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+            \"\$ENV{DESTDIR}\${dir}/${program}\" RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR \"objcopy could not take the .comment section out of ${program}\")
+        endif()"
+        COMPONENT game)
+endforeach()
 
 install(FILES ${PROJECT_SOURCE_DIR}/resources/linux/${JOX_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
@@ -51,20 +66,27 @@ foreach(page jox.6 jox-replay.6)
     install(FILES ${doc}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
 endforeach()
 
-# The release notes live in the metainfo file; the changelog is made from them.
+# The release notes live in the metainfo file: AppStream writes them out as the NEWS file, and
+# the Debian changelog is made from them.
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
 set(metainfo ${PROJECT_SOURCE_DIR}/resources/linux/${JOX_APP_ID}.metainfo.xml)
+add_custom_command(OUTPUT ${doc}/NEWS
+    COMMAND ${APPSTREAMCLI} metainfo-to-news --format text ${metainfo} ${doc}/NEWS
+    DEPENDS ${metainfo}
+    COMMENT "Writing the NEWS file from the metainfo releases"
+    VERBATIM)
 add_custom_command(OUTPUT ${doc}/changelog.gz
-    COMMAND ${CMAKE_COMMAND} -DMETAINFO=${metainfo} -DPACKAGE=${PROJECT_NAME}
-            -DMAINTAINER=${JOX_MAINTAINER} -DOUTPUT=${doc}/changelog
+    COMMAND ${CMAKE_COMMAND} -DAPPSTREAMCLI=${APPSTREAMCLI} -DMETAINFO=${metainfo}
+            -DPACKAGE=${PROJECT_NAME} -DMAINTAINER=${JOX_MAINTAINER} -DOUTPUT=${doc}/changelog
             -P ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
     COMMAND ${GZIP} -9nf ${doc}/changelog
     DEPENDS ${metainfo} ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
     COMMENT "Writing the changelog from the metainfo releases"
     VERBATIM)
 list(APPEND compressed ${doc}/changelog.gz)
-add_custom_target(jox_documents ALL DEPENDS ${compressed})
+add_custom_target(jox_documents ALL DEPENDS ${compressed} ${doc}/NEWS)
 
-install(FILES ${doc}/changelog.gz ${PROJECT_SOURCE_DIR}/resources/linux/copyright
+install(FILES ${doc}/changelog.gz ${doc}/NEWS ${PROJECT_SOURCE_DIR}/resources/linux/copyright
     DESTINATION ${CMAKE_INSTALL_DOCDIR}
     COMPONENT game)
 

@@ -27,10 +27,31 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${JOX_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The run-time dependencies are the packages of the libraries the program links, as
-# dpkg-shlibdeps finds them (Qt's X11 platform plugin ships with libqt6gui6).
+# dpkg-shlibdeps finds them (Qt's X11 platform plugin ships with libqt6gui6), and what else
+# the game needs to look as designed: the layout is measured for Liberation Sans where the
+# original face is missing (in a wider face the read-out runs off the window and the labels
+# fill their buttons).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The layout is measured for Liberation Sans where the original face is missing; DejaVu Sans
-# gives the characters it lacks, such as the Arabic decimal separator.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core")
+set(depends fonts-liberation)
+# dpkg-shlibdeps goes by the versions of the symbols the programs take from each library. The
+# packed relocations (cmake/footprint.cmake) need a loader that reads them, which a program
+# asks for by a version of the C library that no symbol carries (GLIBC_ABI_DT_RELR): the C
+# library's symbols file says from which release on the package has it.
+if(JOX_HAS_PACKED_RELOCATIONS)
+    execute_process(COMMAND dpkg --print-architecture
+        OUTPUT_VARIABLE arch OUTPUT_STRIP_TRAILING_WHITESPACE)
+    execute_process(COMMAND dpkg-query --control-show libc6:${arch} symbols
+        OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR NOT symbols MATCHES "\n GLIBC_ABI_DT_RELR@GLIBC_ABI_DT_RELR ([^ \n]+)")
+        message(FATAL_ERROR "The symbols file of libc6:${arch} does not say which release reads "
+            "packed relocations: configure with -DJOX_HAS_PACKED_RELOCATIONS=OFF")
+    endif()
+    string(APPEND depends ", libc6 (>= ${CMAKE_MATCH_1})")
+endif()
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${depends}")
+# DejaVu Sans gives the characters Liberation Sans lacks, such as the Arabic decimal separator;
+# on a Wayland desktop the game opens a window of its own through Qt's Wayland plugin; the
+# logo's web link opens through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, qt6-wayland, xdg-utils")
 
 include(CPack)

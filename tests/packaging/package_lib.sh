@@ -11,7 +11,7 @@ installed_files="games/jox games/jox-replay
     share/metainfo/org.example.jox.metainfo.xml
     share/icons/hicolor/scalable/apps/org.example.jox.svg
     share/man/man6/jox.6.gz share/man/man6/jox-replay.6.gz
-    share/doc/jox/copyright share/doc/jox/changelog.gz"
+    share/doc/jox/copyright share/doc/jox/changelog.gz share/doc/jox/NEWS"
 icon_sizes="16 22 24 32 48 64 128 256"
 
 # library_path_of PROGRAM: the library search path the program names for itself (its RPATH
