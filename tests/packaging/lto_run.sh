@@ -31,7 +31,7 @@ log=$build/lto-build.log
 } >"$log" 2>&1 || { cat "$log"; fail "the game does not build with link-time optimisation"; }
 jox=$build/app/jox
 # The flags reached the compiler: its objects carry the intermediate code the link optimises.
-object=$build/app/CMakeFiles/jox.dir/main.cpp.o
+object=$build/app/CMakeFiles/jox.dir/start/main.cpp.o
 readelf -SW "$object" | grep -q '\.gnu\.lto_' || fail "$object holds no code for link-time optimisation"
 
 copies=$(readelf -rW "$jox" | grep '_COPY ' || true)
