@@ -236,6 +236,12 @@ void TForm1::buildReportPanel() {
         tr("Le meilleur vol trouvé sur les règles du jeu. Une commande de vol vous rend la main."));
     demonotice->hide();
 
+    // The one word of the window that says where the keys are told, below the report.
+    helphint = place(new QLabel(tr("F1 : aide et touches"), this), "helphint",
+                     layout::Box{392, 436, 230, 16});
+    helphint->setFont(gameFont(11));
+    setTextColor(helphint, QColor(64, 64, 64));
+
     setTabOrder(power, comnew);
     setTabOrder(comnew, comdecoll);
 }

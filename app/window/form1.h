@@ -117,6 +117,7 @@ private:
     QLabel* StaticText1 = nullptr;
     QPushButton* comdecoll = nullptr;
     QLabel* demonotice = nullptr;
+    QLabel* helphint = nullptr;
 
     Driver* driver_ = nullptr;
     GamePause* pause_ = nullptr;

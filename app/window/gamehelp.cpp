@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "app/window/about.h"
 #include "app/window/pause.h"
 #include "scene/scenesign.h"
 
@@ -10,6 +11,7 @@ namespace {
 constexpr int kButtonWidth = 90;
 constexpr int kButtonHeight = 24;
 constexpr int kButtonMargin = 12;  // from the bottom of the sign's box
+constexpr int kButtonGap = 10;     // between the two buttons
 
 }  // namespace
 
@@ -17,10 +19,21 @@ GameHelp::GameHelp(GamePause& pause, QWidget& scene, QObject* parent)
     : QObject(parent),
       pause_(pause),
       sign_(new SceneSign(tr("Aide"), lines(), scene.parentWidget())),
-      showMe_(new QPushButton(tr("Show me"), sign_)) {
+      about_(new SceneSign(tr("À propos"), aboutLines(), scene.parentWidget())),
+      showMe_(new QPushButton(tr("Show me"), sign_)),
+      aboutButton_(new QPushButton(tr("À propos"), sign_)) {
     sign_->setObjectName(QStringLiteral("helpsign"));
     sign_->setGeometry(scene.geometry());
     sign_->hide();
+    about_->setObjectName(QStringLiteral("aboutsign"));
+    about_->setGeometry(scene.geometry());
+    about_->hide();
+
+    aboutButton_->setObjectName(QStringLiteral("about"));
+    aboutButton_->setFocusPolicy(Qt::NoFocus);
+    aboutButton_->setToolTip(tr("Le jeu, sa licence et ses bibliothèques (touche A)"));
+    aboutButton_->resize(kButtonWidth, kButtonHeight);
+    connect(aboutButton_, &QPushButton::clicked, this, &GameHelp::showAbout);
 
     showMe_->setObjectName(QStringLiteral("showme"));
     showMe_->setFocusPolicy(Qt::NoFocus);
@@ -30,12 +43,14 @@ GameHelp::GameHelp(GamePause& pause, QWidget& scene, QObject* parent)
     connect(showMe_, &QPushButton::clicked, this, &GameHelp::askShowMe);
 }
 
-// In the room the last two blank lines leave at the bottom of the box. The box is measured
-// in the sign's fonts, so only when the help is shown: the window does not wait for them.
-void GameHelp::placeShowMe() {
+// Side by side, in the room the last two blank lines leave at the bottom of the box. The box
+// is measured in the sign's fonts, so only when the help is shown: the window does not wait
+// for them.
+void GameHelp::placeButtons() {
     const QRect box = sign_->box();
-    showMe_->move(box.center().x() - kButtonWidth / 2,
-                  box.bottom() - kButtonMargin - kButtonHeight);
+    const int top = box.bottom() - kButtonMargin - kButtonHeight;
+    showMe_->move(box.center().x() - kButtonGap / 2 - kButtonWidth, top);
+    aboutButton_->move(box.center().x() + kButtonGap / 2, top);
 }
 
 QStringList GameHelp::lines() {
@@ -48,7 +63,9 @@ QStringList GameHelp::lines() {
         tr("T : décollage, après un alunissage"),
         tr("P, Pause : pause / reprise"),
         tr("F1 : cette aide"),
+        tr("Ctrl+Q, Ctrl+W : quitter"),
         tr("S : « Show me », le meilleur vol, joué par le jeu"),
+        tr("A : à propos du jeu"),
         QString(),
         tr("Posez-vous à 5 m/s au plus :"),
         tr("au-delà de 10 m/s, c'est le crash."),
@@ -60,7 +77,24 @@ QStringList GameHelp::lines() {
 }
 
 bool GameHelp::isShown() const {
-    return !sign_->isHidden();
+    return !sign_->isHidden() || aboutShown();
+}
+
+bool GameHelp::aboutShown() const {
+    return !about_->isHidden();
+}
+
+bool GameHelp::ownsButton(const QObject* object) const {
+    return object == showMe_ || object == aboutButton_;
+}
+
+void GameHelp::showAbout() {
+    if (!isShown()) {
+        show();
+    }
+    sign_->hide();
+    about_->raise();
+    about_->show();
 }
 
 void GameHelp::show() {
@@ -69,7 +103,7 @@ void GameHelp::show() {
     }
     pausedForHelp_ = !pause_.isOn();
     pause_.begin();
-    placeShowMe();
+    placeButtons();
     sign_->raise();
     sign_->show();
 }
@@ -84,6 +118,7 @@ void GameHelp::hide() {
         return;
     }
     sign_->hide();
+    about_->hide();
     if (pausedForHelp_) {
         pause_.end();
     }

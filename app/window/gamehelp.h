@@ -7,10 +7,10 @@ class QPushButton;
 class QWidget;
 class SceneSign;
 
-// The short help over the scene: the keys and the goal, and "Show me", which has the game
-// fly its best landing and climb (key S or a click on the button). The game stands still
-// while it is shown, and goes on as before once it is gone (any other key or click takes it
-// away).
+// The short help over the scene: the keys and the goal, "Show me", which has the game fly
+// its best landing and climb (key S or a click on the button), and the About page (key A or
+// its button). The game stands still while either page is shown, and goes on as before once
+// it is gone (any other key or click takes it away).
 class GameHelp : public QObject {
     Q_OBJECT
 public:
@@ -23,9 +23,16 @@ public:
 
     // Takes the help away and asks for the demonstration.
     void askShowMe();
+    // Shows the About page in the help's place.
+    void showAbout();
+    bool aboutShown() const;
 
     const SceneSign& sign() const { return *sign_; }
+    const SceneSign& aboutSign() const { return *about_; }
     QPushButton* showMeButton() const { return showMe_; }
+    QPushButton* aboutButton() const { return aboutButton_; }
+    // Whether `object` is one of the help's own buttons, which take their clicks.
+    bool ownsButton(const QObject* object) const;
 
     // The help's lines, one per key, then the goal.
     static QStringList lines();
@@ -34,10 +41,12 @@ signals:
     void showMeAsked();
 
 private:
-    void placeShowMe();
+    void placeButtons();
 
     GamePause& pause_;
     SceneSign* sign_;
+    SceneSign* about_;
     QPushButton* showMe_;
+    QPushButton* aboutButton_;
     bool pausedForHelp_ = false;
 };

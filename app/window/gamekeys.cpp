@@ -110,6 +110,12 @@ bool isShowMe(const QKeyEvent& key) {
     return key.key() == Qt::Key_S && held == Qt::NoModifier && !key.isAutoRepeat();
 }
 
+// A, the help's "About".
+bool isAbout(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers held = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    return key.key() == Qt::Key_A && held == Qt::NoModifier;
+}
+
 }  // namespace
 
 GameKeys::GameKeys(QWidget& window, Driver& driver, GamePause& pause, GameHelp& help,
@@ -149,8 +155,10 @@ bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
         return true;  // a held key, F1 among them, neither closes the help nor acts
     }
     if (help_.isShown() && type == QEvent::KeyPress && !isModifierOnly(key->key())) {
-        if (isShowMe(*key)) {
+        if (isShowMe(*key) && !help_.aboutShown()) {
             help_.askShowMe();
+        } else if (isAbout(*key) && !help_.aboutShown()) {
+            help_.showAbout();
         } else {
             help_.hide();  // the key only takes the help away
         }
@@ -172,8 +180,8 @@ bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
 // click on the scene while the game is paused sets it going again.
 bool GameKeys::mouse(QObject* watched, const QMouseEvent& event) {
     if (help_.isShown()) {
-        if (watched == help_.showMeButton()) {
-            return false;  // the help's own button takes its click
+        if (help_.ownsButton(watched)) {
+            return false;  // the help's own buttons take their clicks
         }
         help_.hide();
         return true;

@@ -127,9 +127,10 @@ TEST_F(WindowLayout, StacksTheSceneInCreationOrderUnderThePanels) {
     }
     const QStringList expected = {"Shape1", "picred", "pic", "flam1", "jox", "Shape2", "lux",
                                   "nuagepic", "Image1", "base", "module", "limite", "Shape3",
-                                  "Panel1", "Panel2",
-                                  // The pause sign and the help, over everything else.
-                                  "pausesign", "helpsign"};
+                                  "Panel1", "Panel2", "helphint",
+                                  // The pause sign, the help and its About page, over
+                                  // everything else.
+                                  "pausesign", "helpsign", "aboutsign"};
     EXPECT_EQ(order, expected);
 }
 

@@ -271,6 +271,31 @@ TEST_F(WindowPause, TheHelpStandsTheGameStillAndAnyKeyOrClickTakesItAway) {
     }
 }
 
+// From the help, A or its button shows the About page in the help's place; the game stands
+// still under it, and any key or click takes it away.
+TEST_F(WindowPause, TheAboutPageNamesTheGameItsLicenceAndItsLibraries) {
+    const std::function<void(TForm1&)> openers[] = {
+        [](TForm1&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_A); },
+        [](TForm1& f) { QTest::mouseClick(f.help().aboutButton(), Qt::LeftButton); },
+    };
+    for (const auto& open : openers) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        open(*form);
+        ASSERT_TRUE(form->help().aboutShown());
+        EXPECT_FALSE(form->help().sign().isVisible()) << "in the help's place";
+        EXPECT_TRUE(form->pause().isOn());
+        const QString text = form->help().aboutSign().lines().join(QLatin1Char('\n'));
+        for (const QString& word : {QStringLiteral("JOX " JOX_VERSION), QStringLiteral("MIT"),
+                                    QStringLiteral("Qt ") + QString::fromLatin1(qVersion())}) {
+            EXPECT_TRUE(text.contains(word)) << word.toStdString();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_FALSE(form->help().isShown());
+        EXPECT_FALSE(form->pause().isOn());
+        EXPECT_FALSE(form->flight().board().engine) << "the key only closed the page";
+    }
+}
+
 TEST_F(WindowPause, TheHelpLeavesAPausedGamePaused) {
     form->pause().begin();
     form->help().show();

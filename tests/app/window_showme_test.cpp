@@ -132,14 +132,19 @@ TEST_F(ShowMeWindow, TheHelpsButtonStartsItToo) {
     EXPECT_EQ(report(), jox_test::kSuccess);
 }
 
-TEST_F(ShowMeWindow, TheHelpsButtonSitsCentredAtTheFootOfTheBox) {
+// Show me and About side by side, the pair centred at the foot of the box.
+TEST_F(ShowMeWindow, TheHelpsButtonsSitCentredAtTheFootOfTheBox) {
     openHelp();
     const QRect box = form.help().sign().box();
-    const QRect button = form.help().showMeButton()->geometry();
-    EXPECT_TRUE(box.contains(button)) << "inside the sign's box";
-    EXPECT_LE(std::abs(button.center().x() - box.center().x()), 1) << "centred";
-    EXPECT_GT(button.top(), box.center().y()) << "below the lines, in the lower half";
-    EXPECT_GE(box.bottom() - button.bottom(), 8) << "clear of the box's edge";
+    const QRect showMe = form.help().showMeButton()->geometry();
+    const QRect about = form.help().aboutButton()->geometry();
+    const QRect pair = showMe | about;
+    EXPECT_TRUE(box.contains(pair)) << "inside the sign's box";
+    EXPECT_FALSE(showMe.intersects(about));
+    EXPECT_EQ(showMe.top(), about.top()) << "on one line";
+    EXPECT_LE(std::abs(pair.center().x() - box.center().x()), 1) << "centred";
+    EXPECT_GT(pair.top(), box.center().y()) << "below the lines, in the lower half";
+    EXPECT_GE(box.bottom() - pair.bottom(), 8) << "clear of the box's edge";
 }
 
 TEST_F(ShowMeWindow, FromAPausedGameItFliesAtOnce) {
