@@ -354,10 +354,17 @@ void TForm1::Timer4Timer() {
     driver_->tick(Tick::Timer4);
 }
 
+// What the browser makes of the address is its own affair; a desktop that could not hand it
+// to any browser is said, since the logo would otherwise do nothing.
 void TForm1::ontroskclick() {
-    // What the browser makes of the address is its own affair: the result is not looked at.
-    driver_->run("ontroskclick",
-                 [] { ambient::openurl(QString::fromLatin1(ambient::kMakerAddress)); });
+    driver_->run("ontroskclick", [] {
+        const QString address = QString::fromLatin1(ambient::kMakerAddress);
+        if (!ambient::openurl(address)) {
+            reportError(tr("Aucun navigateur ne s'ouvre pour %1 : installez xdg-utils, "
+                           "ou ouvrez l'adresse vous-même.")
+                            .arg(ambient::browserAddress(address)));
+        }
+    });
 }
 
 void TForm1::startRecording(const QString& path) {

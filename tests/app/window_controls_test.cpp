@@ -5,9 +5,12 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 
 #include "app/clock/gametimer.h"
@@ -17,6 +20,8 @@
 #include "scene/needlegauge.h"
 #include "scene/paintbox.h"
 #include "scene/readoutlabel.h"
+#include "scene/scenesign.h"
+#include "tests/support/browser.h"
 #include "tests/support/controls.h"
 
 namespace {
@@ -114,6 +119,47 @@ TEST(WindowHints, ScreenReadersGetNamesAndValues) {
     }
     EXPECT_EQ(ui(form).gauge->value(), 1500);
     EXPECT_EQ(fuel->text(QAccessible::Value), "75 %");
+}
+
+}  // namespace
+
+namespace {
+
+// Whether any shown widget of the game says `words`: a message box, a sign or a label.
+bool saidInTheWindow(const QString& words) {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (!widget->isVisible()) {
+            continue;
+        }
+        QString text;
+        if (const auto* box = qobject_cast<QMessageBox*>(widget)) {
+            text = box->text();
+        } else if (const auto* sign = qobject_cast<SceneSign*>(widget)) {
+            text = sign->title() + QLatin1Char('\n') + sign->lines().join(QLatin1Char('\n'));
+        } else if (const auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+        }
+        if (text.contains(words)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// With no browser to hand the page to, the logo says so rather than do nothing.
+TEST(WindowLogo, SaysSoWhenNoBrowserOpens) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    {
+        StandInBrowser browser;
+        QTest::mouseClick(ui(form).Image1, Qt::LeftButton);
+        ASSERT_EQ(browser.opened.size(), 1);
+        EXPECT_FALSE(saidInTheWindow(QStringLiteral("xdg-utils")));
+    }
+    // The offscreen platform, like a desktop without xdg-open, has nothing to open it with.
+    QTest::mouseClick(ui(form).Image1, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([] { return saidInTheWindow(QStringLiteral("xdg-utils")); }));
 }
 
 }  // namespace
