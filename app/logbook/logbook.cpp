@@ -1,13 +1,19 @@
 #include "app/logbook/logbook.h"
 
+#include <unistd.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "app/logbook/entryfile.h"
 
@@ -16,8 +22,9 @@ namespace logbook {
 namespace {
 
 const QString kSuffix = QStringLiteral(".flight");
-// Another game holds the lock only while it writes one small file.
-constexpr int kLockWaitMs = 10000;
+// Numbers another game may take between our look at the folder and our rename.
+constexpr int kPlaceAttempts = 100;
+constexpr int kLeftoverSeconds = 60;
 
 // A flight file's number, from its name: digits and the suffix, nothing else.
 std::optional<int> numberOf(const QString& name) {
@@ -34,6 +41,30 @@ int leadingNumber(const QString& name) {
     static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,9})\\."));
     const QRegularExpressionMatch match = pattern.match(name);
     return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+enum class Claim { Done, Taken, Failed };
+
+// Gives `pending` the name `target` unless a file has it already: a hard link is made only
+// where no file is, in one step, which a rename cannot promise. Where the folder's file system
+// has no hard links, a rename after a look is the next best.
+Claim claim(const QString& pending, const QString& target) {
+    const QByteArray from = QFile::encodeName(pending);
+    const QByteArray to = QFile::encodeName(target);
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return Claim::Done;
+    }
+    if (errno == EEXIST) {
+        return Claim::Taken;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != ENOSYS) {
+        return Claim::Failed;
+    }
+    if (QFile::exists(target)) {
+        return Claim::Taken;
+    }
+    return ::rename(from.constData(), to.constData()) == 0 ? Claim::Done : Claim::Failed;
 }
 
 }  // namespace
@@ -146,8 +177,8 @@ void Logbook::writeFailed(const QString& reason) {
     }
 }
 
-bool Logbook::write(const LogEntry& entry) {
-    QSaveFile file(folder_ + QLatin1Char('/') + fileName(entry.number));
+bool Logbook::write(const QString& path, const LogEntry& entry) {
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         writeFailed(file.errorString());
         return false;
@@ -156,7 +187,6 @@ bool Logbook::write(const LogEntry& entry) {
         writeFailed(file.errorString());
         return false;
     }
-    writeFailed_ = false;
     return true;
 }
 
@@ -173,24 +203,58 @@ void Logbook::prune(const std::vector<LogEntry>& entries) {
     }
 }
 
+QString Logbook::pendingName() const {
+    return QStringLiteral("%1/pending-%2-%3.tmp")
+        .arg(folder_)
+        .arg(QCoreApplication::applicationPid())
+        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+// What a game killed between writing its flight and renaming it left: a writer renames its
+// file a moment after writing it, so one left for a minute is nobody's.
+void Logbook::dropLeftovers() const {
+    QDir dir(folder_);
+    const QStringList names =
+        dir.entryList({QStringLiteral("pending-*.tmp")}, QDir::Files | QDir::Hidden);
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverSeconds);
+    for (const QString& name : names) {
+        if (QFileInfo(dir.filePath(name)).lastModified().toUTC() < old) {
+            dir.remove(name);
+        }
+    }
+}
+
+bool Logbook::place(LogEntry& entry) {
+    const QString pending = pendingName();
+    for (int attempt = 0; attempt < kPlaceAttempts; ++attempt) {
+        entry.number = nextNumber();
+        if (!write(pending, entry)) {
+            return false;
+        }
+        switch (claim(pending, folder_ + QLatin1Char('/') + fileName(entry.number))) {
+            case Claim::Done:
+                return true;
+            case Claim::Taken:
+                continue;  // another game took the number in between: the next one
+            case Claim::Failed:
+                QFile::remove(pending);
+                writeFailed(QString::fromLocal8Bit(std::strerror(errno)));
+                return false;
+        }
+    }
+    QFile::remove(pending);
+    writeFailed(QStringLiteral("no number could be given to it"));
+    return false;
+}
+
 std::optional<Added> Logbook::add(const RoundReport& report, const QDateTime& flown) {
     if (!QDir().mkpath(folder_)) {
         writeFailed(QStringLiteral("the folder cannot be made"));
         return std::nullopt;
     }
-    QLockFile lock(folder_ + QStringLiteral("/.lock"));
-    // Only a lock whose game is gone is stale: a slow writer keeps its turn.
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(kLockWaitMs)) {
-        writeFailed(lock.error() == QLockFile::LockFailedError
-                        ? QStringLiteral("another game keeps it locked")
-                        : QStringLiteral("its lock file cannot be made"));
-        return std::nullopt;
-    }
     std::vector<LogEntry> entries = read();
     Added added;
     LogEntry& entry = added.entry;
-    entry.number = nextNumber();
     entry.flown = flown;
     entry.ending = report.ending;
     entry.speed = report.speed;
@@ -199,9 +263,10 @@ std::optional<Added> Logbook::add(const RoundReport& report, const QDateTime& fl
     entry.climbTicks = report.climbTicks;
     entry.game = QStringLiteral(JOX_VERSION);
     entry.script = report.script;
-    if (!write(entry)) {
+    if (!place(entry)) {
         return std::nullopt;
     }
+    writeFailed_ = false;
     const PersonalBests before = personalBests(entries);
     for (const Best best : kBests) {
         const std::optional<int> holder = before.holder(best);
@@ -214,6 +279,7 @@ std::optional<Added> Logbook::add(const RoundReport& report, const QDateTime& fl
     }
     entries.push_back(entry);
     prune(entries);
+    dropLeftovers();
     return added;
 }
 

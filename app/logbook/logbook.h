@@ -22,13 +22,13 @@ struct Added {
 };
 
 // The logbook on disk: one file per flight in a folder of its own, each written aside and
-// renamed into place, so that a reader finds every flight whole or not at all. Writers take
-// the folder's lock file for their turn, so that two games never give one number twice nor
-// drop each other's flights. A flight file that cannot be read, damaged or from a newer game,
-// is renamed aside with the date in its new name, never written over. What goes wrong is said
-// once, on standard error and through the complaint; the game plays on.
-// Writes `bytes` to an open `file` and puts it in place, or leaves the old file as it was
-// and false, with the reason in the file's errorString().
+// renamed into place, so that a reader finds every flight whole or not at all. The rename
+// never replaces a file, so that two games at once never give one number twice nor drop
+// each other's flights, and a game killed while it writes holds nothing up. A flight file that
+// cannot be read, damaged or from a newer game, is renamed aside with the date in its new name,
+// never written over. What goes wrong is said once, on standard error and through the complaint;
+// the game plays on. Writes `bytes` to an open `file` and puts it in place, or leaves the old file
+// as it was and false, with the reason in the file's errorString().
 bool writeWhole(QSaveFile& file, const QByteArray& bytes);
 
 class Logbook {
@@ -62,7 +62,10 @@ private:
     void moveAside(const QString& name, const QString& why);
     int nextNumber() const;
     void prune(const std::vector<LogEntry>& entries);
-    bool write(const LogEntry& entry);
+    bool write(const QString& path, const LogEntry& entry);
+    bool place(LogEntry& entry);
+    QString pendingName() const;
+    void dropLeftovers() const;
     void complain(const QString& message);
     void writeFailed(const QString& reason);
 

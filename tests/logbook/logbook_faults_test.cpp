@@ -88,9 +88,11 @@ TEST_F(LogbookFaults, AWriterKilledAtAnyMomentLeavesEveryFlightWhole) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
             EXPECT_EQ(entries[i].number, static_cast<int>(i) + 1);
         }
-        // What a killed writer leaves is only its lock: no half-written file lies about.
-        EXPECT_EQ(files(folder()).filter(QRegularExpression("^(?!\\.lock$)(?![0-9]{6}\\.flight$)")),
-                  QStringList());
+        // Besides the flights, at most the file it had written and not yet named: no
+        // half-written file lies about.
+        const QStringList others = files(folder()).filter(
+            QRegularExpression("^(?![0-9]{6}\\.flight$)(?!pending-[0-9]+-[0-9a-f]{8}\\.tmp$)"));
+        EXPECT_EQ(others, QStringList());
     }
 }
 
