@@ -178,6 +178,8 @@ void Driver::flightTick(const char* name, flight::Step handler) {
             recorder_->note(flight_.board().rapport);
         }
     }
+    emit flightTicked(handler == &flight::Flight::Timer1Timer ? Tick::Timer1 : Tick::Timer4,
+                      flight_.lastStep());
     if (replayer_ != nullptr) {
         replayer_->round();
     }

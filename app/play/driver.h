@@ -74,6 +74,9 @@ signals:
     void stepped(const flight::Events& step);
     // After a flight command was made, by the player's hand or the replay's.
     void acted(const replay::Command& action);
+    // After a tick of the descent (Timer1) or the climb (Timer4) was delivered, with what it
+    // did; it counts as a round even when its handler failed.
+    void flightTicked(Tick which, const flight::Events& step);
     // Before New's handler: a new descent is never paused.
     void descentStarting();
     // The replay ended: the script is over, or the player took over.

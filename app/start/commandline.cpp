@@ -90,7 +90,8 @@ std::optional<int> readCommandLine(int argc, char** argv, LaunchOptions& options
     }
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "JOX, a lunar landing game.\n"
+        "JOX, a lunar landing game. The logbook of past flights: jox --logbook\n"
+        "(see jox --logbook --help).\n"
         "Exit status: 0 when the window was closed, 1 when the help or version could not\n"
         "be written, 2 for a bad command line or a replay script that cannot be read or has\n"
         "a bad line."));

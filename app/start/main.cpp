@@ -1,3 +1,4 @@
+#include "app/logbook/logbookcommand.h"
 #include "app/start/application.h"
 #include "app/start/commandline.h"
 #include "app/start/shownwhole.h"
@@ -6,6 +7,9 @@
 #include "flight/fpu.h"
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = logbook::runLogbookCommand(argc, argv)) {
+        return *status;
+    }
     LaunchOptions options;
     if (const std::optional<int> status = readCommandLine(argc, argv, options)) {
         return *status;

@@ -14,7 +14,9 @@
 #include "ambient/weblink.h"
 #include "app/play/driver.h"
 #include "app/play/handlerguard.h"
+#include "app/play/roundlog.h"
 #include "app/play/showme.h"
+#include "app/window/bestnotice.h"
 #include "app/window/fonts.h"
 #include "app/window/gamehelp.h"
 #include "app/window/gamekeys.h"
@@ -265,6 +267,11 @@ void TForm1::buildPlay() {
     showMe_ = new ShowMe(*driver_);
     connect(help_, &GameHelp::showMeAsked, showMe_, &ShowMe::start);
     connect(showMe_, &ShowMe::playingChanged, demonotice, &QWidget::setVisible);
+    // The logbook says on standard error what it could not do; the window shows it too.
+    roundLog_ = new RoundLog(
+        *driver_, [](const QString& message) { reportError(message); }, this);
+    bestNotice_ = new BestNotice(*pic, this);
+    connect(roundLog_, &RoundLog::kept, bestNotice_, &BestNotice::say);
 }
 
 void TForm1::setFlightControlsEnabled(bool enabled) {

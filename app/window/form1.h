@@ -7,6 +7,7 @@
 #include "scene/runpicture.h"
 #include "script/script.h"
 
+class BestNotice;
 class BevelPanel;
 class Driver;
 class GameHelp;
@@ -20,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class ReadoutLabel;
+class RoundLog;
 class ShapeControl;
 class ShowMe;
 
@@ -38,6 +40,8 @@ public:
     GameHelp& help() const { return *help_; }
     GameKeys& keys() const { return *keys_; }
     ShowMe& showMe() const { return *showMe_; }
+    RoundLog& roundLog() const { return *roundLog_; }
+    BestNotice& bestNotice() const { return *bestNotice_; }
 
     // Writes every flight from now on to `path` as a replay script. A file that cannot be
     // written is said once, on standard error and in the error box, and the game goes on.
@@ -124,6 +128,8 @@ private:
     GameHelp* help_ = nullptr;
     GameKeys* keys_ = nullptr;
     ShowMe* showMe_ = nullptr;
+    RoundLog* roundLog_ = nullptr;
+    BestNotice* bestNotice_ = nullptr;
     RunPicture lune_;
     bool painted_ = false;
 };
