@@ -79,10 +79,11 @@ bool readScript(const QList<QByteArray>& lines, int from, LogEntry& entry, Entry
     for (int i = from; i < lines.size(); ++i) {
         script += lines[i].toStdString() + "\n";
     }
-    replay::ScriptReader reader(static_cast<std::uint64_t>(from) + 1);
+    replay::ScriptReader reader;
     if (!reader.feed(script) || !reader.finish()) {
+        // The script starts below the header: its lines are counted from the file's top.
         return fail(error, QStringLiteral("line %1: %2")
-                               .arg(reader.error().line)
+                               .arg(static_cast<std::uint64_t>(reader.error().line) + from)
                                .arg(QString::fromStdString(reader.error().message)));
     }
     entry.script = std::move(script);
