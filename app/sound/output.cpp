@@ -1,0 +1,74 @@
+#include "app/sound/output.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QMediaDevices>
+
+#include "app/sound/complaint.h"
+#include "app/sound/mixer.h"
+#include "app/sound/mixerdevice.h"
+
+namespace sound {
+
+namespace {
+
+QString describe(QAudio::Error error) {
+    switch (error) {
+        case QAudio::OpenError:
+            return QStringLiteral("the sound device cannot be opened");
+        case QAudio::IOError:
+            return QStringLiteral("the sound device stopped taking samples");
+        case QAudio::FatalError:
+            return QStringLiteral("the sound server went away");
+        case QAudio::UnderrunError:
+        case QAudio::NoError:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+Output::Output(std::shared_ptr<Mixer> mixer, std::shared_ptr<Complaint> complaint)
+    : mixer_(std::move(mixer)), complaint_(std::move(complaint)) {}
+
+Output::~Output() {
+    if (sink_) {
+        sink_->stop();
+    }
+}
+
+void Output::start() {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        complaint_->say(QStringLiteral("no sound device"));
+        return;
+    }
+    QAudioFormat format;
+    format.setSampleRate(kRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!device.isFormatSupported(format)) {
+        complaint_->say(QStringLiteral("the sound device takes no mono 16-bit sound"));
+        return;
+    }
+    device_ = new MixerDevice(*mixer_, this);
+    device_->open(QIODevice::ReadOnly);
+    sink_ = new QAudioSink(device, format, this);
+    sink_->setBufferSize(kBufferFrames * 2);
+    connect(sink_, &QAudioSink::stateChanged, this, &Output::onState);
+    sink_->start(device_);
+    onState();
+}
+
+void Output::onState() {
+    const QString why = describe(sink_->error());
+    if (!why.isEmpty() && !failed_) {
+        failed_ = true;
+        complaint_->say(why);
+        sink_->stop();
+    }
+}
+
+}  // namespace sound
