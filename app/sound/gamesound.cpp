@@ -20,11 +20,17 @@ constexpr unsigned long kFarewellMs = 500;
 // client library takes both from these variables when it connects. Whatever the user set
 // stays.
 void nameTheStream() {
-    if (!qEnvironmentVariableIsSet("PULSE_PROP_application.name")) {
-        qputenv("PULSE_PROP_application.name", GameSound::kStreamName);
+    // Qt names its connection after itself, so the name must override what it gives.
+    if (!qEnvironmentVariableIsSet("PULSE_PROP_OVERRIDE_application.name")) {
+        qputenv("PULSE_PROP_OVERRIDE_application.name", GameSound::kStreamName);
     }
     if (!qEnvironmentVariableIsSet("PULSE_PROP_application.icon_name")) {
         qputenv("PULSE_PROP_application.icon_name", GameSound::kIconName);
+    }
+    // Qt asks for a short buffer but not for the device to follow it; this asks for both, or
+    // the server may keep seconds of sound queued ahead of the game.
+    if (!qEnvironmentVariableIsSet("PULSE_LATENCY_MSEC")) {
+        qputenv("PULSE_LATENCY_MSEC", "15");
     }
     if (!qEnvironmentVariableIsSet("PULSE_PROP_media.role")) {
         qputenv("PULSE_PROP_media.role", "game");

@@ -4,10 +4,10 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QMediaDevices>
+#include <QTimer>
 
 #include "app/sound/complaint.h"
 #include "app/sound/mixer.h"
-#include "app/sound/mixerdevice.h"
 
 namespace sound {
 
@@ -53,13 +53,34 @@ void Output::start() {
         complaint_->say(QStringLiteral("the sound device takes no mono 16-bit sound"));
         return;
     }
-    device_ = new MixerDevice(*mixer_, this);
-    device_->open(QIODevice::ReadOnly);
     sink_ = new QAudioSink(device, format, this);
     sink_->setBufferSize(kBufferFrames * 2);
     connect(sink_, &QAudioSink::stateChanged, this, &Output::onState);
-    sink_->start(device_);
+    // The stream is fed here rather than pulled by the sink, which with a buffer this short
+    // would wait for more room than the buffer has.
+    stream_ = sink_->start();
     onState();
+    if (!stream_ || failed_) {
+        return;
+    }
+    feeder_ = new QTimer(this);
+    feeder_->setTimerType(Qt::PreciseTimer);
+    connect(feeder_, &QTimer::timeout, this, &Output::feed);
+    feeder_->start(kFeedMs);
+    feed();
+}
+
+void Output::feed() {
+    if (failed_) {
+        return;
+    }
+    const qsizetype frames = sink_->bytesFree() / 2;
+    if (frames <= 0) {
+        return;
+    }
+    buffer_.resize(std::size_t(frames));
+    mixer_->render(buffer_.data(), buffer_.size());
+    stream_->write(reinterpret_cast<const char*>(buffer_.data()), frames * 2);
 }
 
 void Output::onState() {
@@ -67,6 +88,9 @@ void Output::onState() {
     if (!why.isEmpty() && !failed_) {
         failed_ = true;
         complaint_->say(why);
+        if (feeder_) {
+            feeder_->stop();
+        }
         sink_->stop();
     }
 }
