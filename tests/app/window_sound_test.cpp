@@ -15,7 +15,7 @@ namespace {
 class WindowSound : public ::testing::Test {
 protected:
     void SetUp() override { QSettings().setValue(SoundSwitch::kSettingKey, false); }
-    void TearDown() override { QSettings().setValue(SoundSwitch::kSettingKey, true); }
+    void TearDown() override { QSettings().setValue(SoundSwitch::kSettingKey, false); }
 
     static std::unique_ptr<TForm1> shownWindow() {
         auto form = std::make_unique<TForm1>();
