@@ -4,7 +4,7 @@
 set -eu
 packages="
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev libxdamage-dev
     libboost1.81-dev
     g++-aarch64-linux-gnu qemu-user-static
@@ -13,6 +13,7 @@ packages="
     desktop-file-utils appstream dpkg-dev file lintian man-db
     locales python3 unicode-data
     clang libclang-rt-dev
+    pulseaudio pulseaudio-utils
 "
 missing=""
 for p in $packages; do

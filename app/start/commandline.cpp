@@ -108,8 +108,12 @@ std::optional<int> readCommandLine(int argc, char** argv, LaunchOptions& options
         QStringLiteral("Play the flight of <file> in the window; any flight input of the player "
                        "takes over."),
         QStringLiteral("file"));
+    const QCommandLineOption mute(
+        QStringLiteral("mute"),
+        QStringLiteral("Start with the sound off, whatever the last run chose (M switches it)."));
     parser.addOption(record);
     parser.addOption(replayOption);
+    parser.addOption(mute);
     addToolkitOptions(parser);
 
     if (!parser.parse(arguments)) {
@@ -133,6 +137,7 @@ std::optional<int> readCommandLine(int argc, char** argv, LaunchOptions& options
         }
     }
     options.recordPath = parser.value(record);
+    options.muted = parser.isSet(mute);
     options.replayPath = parser.value(replayOption);
     if (parser.isSet(replayOption)) {
         replay::LoadedScript script =

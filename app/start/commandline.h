@@ -11,6 +11,7 @@ struct LaunchOptions {
     QString recordPath;                   // empty: no recording
     QString replayPath;                   // empty: no replay
     std::vector<replay::Command> replay;  // the checked script of --replay
+    bool muted = false;                   // --mute
 };
 
 // Reads the command line before the application object exists, so that --help, --version

@@ -4,6 +4,7 @@
 #include "app/start/shownwhole.h"
 #include "app/start/windowsystem.h"
 #include "app/window/form1.h"
+#include "app/window/soundswitch.h"
 #include "flight/fpu.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
     JoxApplication::setDesktopFileName(QStringLiteral("org.example.jox"));
 
     TForm1 window;
+    if (options.muted) {
+        window.sound().setMuted(true, false);
+    }
     if (!options.recordPath.isEmpty()) {
         window.startRecording(options.recordPath);
     }

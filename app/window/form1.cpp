@@ -23,6 +23,7 @@
 #include "app/window/pause.h"
 #include "app/window/placement.h"
 #include "app/window/regional.h"
+#include "app/window/soundswitch.h"
 #include "scene/bevelpanel.h"
 #include "scene/imagecontrol.h"
 #include "scene/motorbutton.h"
@@ -272,6 +273,15 @@ void TForm1::buildPlay() {
         *driver_, [](const QString& message) { reportError(message); }, this);
     bestNotice_ = new BestNotice(*pic, this);
     connect(roundLog_, &RoundLog::kept, bestNotice_, &BestNotice::say);
+    // The sounds follow every step, Show me's and a replay's too; the pause (and the help,
+    // which pauses) holds them.
+    sound_ = new SoundSwitch(*pic, this);
+    connect(driver_, &Driver::stepped, this, [this](const flight::Events& step) {
+        sound_->sound().follow(driver_->flight().board(), step);
+    });
+    connect(pause_, &GamePause::changed, this, [this](bool on) { sound_->sound().setPaused(on); });
+    connect(keys_, &GameKeys::muteAsked, sound_, &SoundSwitch::toggle);
+    connect(this, &TForm1::firstPainted, sound_, &SoundSwitch::windowPainted);
 }
 
 void TForm1::setFlightControlsEnabled(bool enabled) {

@@ -24,6 +24,7 @@ class ReadoutLabel;
 class RoundLog;
 class ShapeControl;
 class ShowMe;
+class SoundSwitch;
 
 // The game's one window. It holds every control, named as the layout names them, and binds
 // each event to the handler of the game's name, which is one call into the driver; the rules
@@ -39,6 +40,7 @@ public:
     GamePause& pause() const { return *pause_; }
     GameHelp& help() const { return *help_; }
     GameKeys& keys() const { return *keys_; }
+    SoundSwitch& sound() const { return *sound_; }
     ShowMe& showMe() const { return *showMe_; }
     RoundLog& roundLog() const { return *roundLog_; }
     BestNotice& bestNotice() const { return *bestNotice_; }
@@ -127,6 +129,7 @@ private:
     GamePause* pause_ = nullptr;
     GameHelp* help_ = nullptr;
     GameKeys* keys_ = nullptr;
+    SoundSwitch* sound_ = nullptr;
     ShowMe* showMe_ = nullptr;
     RoundLog* roundLog_ = nullptr;
     BestNotice* bestNotice_ = nullptr;

@@ -62,6 +62,7 @@ QStringList GameHelp::lines() {
         tr("N, Ctrl+N : nouvelle descente"),
         tr("T : décollage, après un alunissage"),
         tr("P, Pause : pause / reprise"),
+        tr("M : son coupé / rétabli"),
         tr("F1 : cette aide"),
         tr("Ctrl+Q, Ctrl+W : quitter"),
         tr("S : « Show me », le meilleur vol, joué par le jeu"),

@@ -66,6 +66,8 @@ KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers) {
             return KeyAction::Pause;
         case Qt::Key_F1:
             return KeyAction::Help;
+        case Qt::Key_M:
+            return KeyAction::Mute;
         default:
             return KeyAction::None;
     }
@@ -212,7 +214,7 @@ static const char* actionName(KeyAction action) {
                                         "thrust-down", "thrust-up-two", "thrust-down-two",
                                         "thrust-full", "thrust-none",   "new",
                                         "takeoff",     "pause",         "help",
-                                        "quit"};
+                                        "mute",        "quit"};
     return names[static_cast<int>(action)];
 }
 
@@ -261,6 +263,9 @@ void GameKeys::perform(KeyAction action) {
             break;
         case KeyAction::Help:
             help_.show();
+            break;
+        case KeyAction::Mute:
+            emit muteAsked();
             break;
         case KeyAction::Quit:
             // As the window's close button: whichever window shows the game closes, and the

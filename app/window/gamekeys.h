@@ -24,6 +24,7 @@ enum class KeyAction {
     Takeoff,
     Pause,
     Help,
+    Mute,
     Quit,
 };
 
@@ -39,6 +40,9 @@ public:
     // The keys of `window`, and of the widgets in it; the wheel over `slider` moves it.
     GameKeys(QWidget& window, Driver& driver, GamePause& pause, GameHelp& help,
              const QWidget& slider);
+
+signals:
+    void muteAsked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -64,7 +64,7 @@ def main():
     r = run([jox, "--help"])
     out = r.stdout.decode()
     check("--help", r.returncode == 0 and out.startswith("Usage: jox [options]\n") and
-          "--record <file>" in out and "--replay <file>" in out and "Exit status" in out,
+          "--record <file>" in out and "--mute" in out and "--replay <file>" in out and "Exit status" in out,
           f"status {r.returncode}, {out!r} {r.stderr!r}")
     r = run([jox, "--help-all"])
     check("--help-all", r.returncode == 0 and "-platform <value>" in r.stdout.decode(),

@@ -128,9 +128,9 @@ TEST_F(WindowLayout, StacksTheSceneInCreationOrderUnderThePanels) {
     const QStringList expected = {"Shape1", "picred", "pic", "flam1", "jox", "Shape2", "lux",
                                   "nuagepic", "Image1", "base", "module", "limite", "Shape3",
                                   "Panel1", "Panel2", "helphint",
-                                  // The pause sign, the help and its About page, over
-                                  // everything else.
-                                  "pausesign", "helpsign", "aboutsign"};
+                                  // The pause sign, the help and its About page, and the
+                                  // mute sign, over everything else.
+                                  "pausesign", "helpsign", "aboutsign", "mutesign"};
     EXPECT_EQ(order, expected);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 
 // Widget tests run headless: the offscreen platform unless the caller picked another. The
@@ -16,6 +17,11 @@ int main(int argc, char** argv) {
     }
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     QApplication app(argc, argv);
+    // The game's settings of a test are its own, never the user's; and no test plays its
+    // flights aloud on the desktop's speakers: the sound server it is pointed at is none.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    qputenv("PULSE_SERVER", "unix:/nonexistent/jox-tests-play-no-sound");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,136 @@
+#include "app/sound/gamesound.h"
+
+#include <QFile>
+#include <QMetaObject>
+#include <QResource>
+#include <QThread>
+
+#include "app/sound/complaint.h"
+#include "app/sound/mixer.h"
+#include "app/sound/output.h"
+
+namespace sound {
+
+namespace {
+
+// How long the end of the game waits for the sound thread to let go of the server.
+constexpr unsigned long kFarewellMs = 500;
+
+// The sound server names the stream after the application and shows its icon: the PulseAudio
+// client library takes both from these variables when it connects. Whatever the user set
+// stays.
+void nameTheStream() {
+    // Qt names its connection after itself, so the name must override what it gives.
+    if (!qEnvironmentVariableIsSet("PULSE_PROP_OVERRIDE_application.name")) {
+        qputenv("PULSE_PROP_OVERRIDE_application.name", GameSound::kStreamName);
+    }
+    if (!qEnvironmentVariableIsSet("PULSE_PROP_application.icon_name")) {
+        qputenv("PULSE_PROP_application.icon_name", GameSound::kIconName);
+    }
+    // Qt asks for a short buffer but not for the device to follow it; this asks for both, or
+    // the server may keep seconds of sound queued ahead of the game.
+    if (!qEnvironmentVariableIsSet("PULSE_LATENCY_MSEC")) {
+        qputenv("PULSE_LATENCY_MSEC", "15");
+    }
+    if (!qEnvironmentVariableIsSet("PULSE_PROP_media.role")) {
+        qputenv("PULSE_PROP_media.role", "game");
+    }
+}
+
+}  // namespace
+
+GameSound::GameSound(QString folder)
+    : folder_(std::move(folder)), complaint_(std::make_shared<Complaint>()) {}
+
+GameSound::~GameSound() {
+    if (!thread_) {
+        return;
+    }
+    thread_->quit();
+    if (!thread_->wait(kFarewellMs)) {
+        // A server that hangs keeps the thread; the program is ending and takes it along.
+        complaint_->say(QStringLiteral("the sound server does not answer"));
+        return;
+    }
+    delete thread_;
+}
+
+QByteArray GameSound::load(const QString& file) {
+    const QString path = folder_ + QLatin1Char('/') + file;
+    // A built-in sound stored uncompressed is played from the program's own pages.
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       qsizetype(resource.size()));
+    }
+    QFile input(path);
+    if (!input.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return input.readAll();
+}
+
+void GameSound::open() {
+    if (mixer_) {
+        return;
+    }
+    Bank bank;
+    for (int i = 0; i <= kCueCount; ++i) {
+        const char* file = i < kCueCount ? kCueFiles[std::size_t(i)] : kEngineFile;
+        files_[std::size_t(i)] = load(QString::fromLatin1(file));
+        const QByteArray& bytes = files_[std::size_t(i)];
+        std::string error;
+        const Clip clip = bytes.isEmpty()
+                              ? Clip()
+                              : readWave(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                         std::size_t(bytes.size()), error);
+        if (clip.empty()) {
+            complaint_->say(QStringLiteral("cannot load the sound %1/%2 (%3)")
+                                .arg(folder_, QString::fromLatin1(file),
+                                     bytes.isEmpty() ? QStringLiteral("no such file")
+                                                     : QString::fromStdString(error)));
+        }
+        (i < kCueCount ? bank.cues[std::size_t(i)] : bank.engine) = clip;
+    }
+    mixer_ = std::make_shared<Mixer>(bank);
+    mixer_->setPaused(paused_);
+    mixer_->setMuted(muted_);
+    mixer_->apply(engine_);
+
+    nameTheStream();
+    thread_ = new QThread;
+    thread_->setObjectName(QStringLiteral("jox sound"));
+    auto* output = new Output(mixer_, complaint_);
+    output->moveToThread(thread_);
+    QObject::connect(thread_, &QThread::finished, output, &QObject::deleteLater);
+    thread_->start();
+    QMetaObject::invokeMethod(output, &Output::start, Qt::QueuedConnection);
+}
+
+void GameSound::follow(const flight::Board& board, const flight::Events& step) {
+    Orders orders = score_.follow(board, step);
+    if (!mixer_ && !muted_ && (orders.engine || !orders.cues.empty())) {
+        open();
+    }
+    engine_ = orders;
+    engine_.cues.clear();
+    if (mixer_) {
+        mixer_->apply(orders);
+    }
+}
+
+void GameSound::setPaused(bool paused) {
+    paused_ = paused;
+    if (mixer_) {
+        mixer_->setPaused(paused);
+    }
+}
+
+void GameSound::setMuted(bool muted) {
+    muted_ = muted;
+    if (mixer_) {
+        mixer_->setMuted(muted);
+    }
+}
+
+}  // namespace sound

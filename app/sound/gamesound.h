@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "app/sound/cue.h"
+#include "app/sound/score.h"
+#include "flight/board.h"
+#include "flight/events.h"
+
+class QThread;
+
+namespace sound {
+
+class Complaint;
+class Mixer;
+
+// The game's sounds. Creating it costs nothing: the sounds are loaded and the stream opened
+// on open(), or by the first sound that is to be heard. From then on nothing it does waits for
+// the sound server, and whatever goes wrong there leaves the game silent, said once on
+// standard error.
+class GameSound {
+public:
+    // The sounds come from `folder`: the game's own built in, unless told otherwise.
+    explicit GameSound(QString folder = QStringLiteral(":/sounds"));
+    ~GameSound();
+    GameSound(const GameSound&) = delete;
+    GameSound& operator=(const GameSound&) = delete;
+
+    // Loads the sounds and starts the stream, once.
+    void open();
+    bool isOpen() const { return mixer_ != nullptr; }
+
+    // After every flight handler: what the board now shows and what that handler did.
+    void follow(const flight::Board& board, const flight::Events& step);
+
+    // The pause and the help hold every sound where it is, until the flight goes on.
+    void setPaused(bool paused);
+    void setMuted(bool muted);
+    bool muted() const { return muted_; }
+
+    // The name and icon the desktop's mixer shows the stream under.
+    static constexpr const char* kStreamName = "JOX";
+    static constexpr const char* kIconName = "org.example.jox";
+
+private:
+    QByteArray load(const QString& file);
+
+    QString folder_;
+    Score score_;
+    Orders engine_;  // the engine as the last step left it, for a stream opened later
+    bool paused_ = false;
+    bool muted_ = false;
+    std::array<QByteArray, kCueCount + 1> files_;
+    std::shared_ptr<Complaint> complaint_;
+    std::shared_ptr<Mixer> mixer_;
+    QThread* thread_ = nullptr;
+};
+
+}  // namespace sound
