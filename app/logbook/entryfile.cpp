@@ -79,10 +79,11 @@ bool readScript(const QList<QByteArray>& lines, int from, LogEntry& entry, Entry
     for (int i = from; i < lines.size(); ++i) {
         script += lines[i].toStdString() + "\n";
     }
-    replay::ScriptReader reader(static_cast<std::uint64_t>(from) + 1);
+    replay::ScriptReader reader;
     if (!reader.feed(script) || !reader.finish()) {
+        // The reader counts from the script's first line, the entry from its title.
         return fail(error, QStringLiteral("line %1: %2")
-                               .arg(reader.error().line)
+                               .arg(static_cast<qulonglong>(reader.error().line) + from)
                                .arg(QString::fromStdString(reader.error().message)));
     }
     entry.script = std::move(script);

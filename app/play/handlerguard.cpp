@@ -77,6 +77,10 @@ private:
 
 QPointer<QWidget> shown;
 
+bool signUp() {
+    return shown && shown->isVisible();
+}
+
 void showSign(const QString& text) {
     QWidget* window = gameWindow();
     if (window == nullptr) {
@@ -106,12 +110,18 @@ void showSign(const QString& text) {
 }  // namespace
 
 void reportError(const QString& text) {
-    if (shown && shown->isVisible()) {
+    if (signUp()) {
         return;
     }
     std::fprintf(stderr, "jox: %s\n", oneLine(text).constData());
     std::fflush(stderr);
     showSign(text);
+}
+
+void showError(const QString& text) {
+    if (!signUp()) {
+        showSign(text);
+    }
 }
 
 void reportHandlerError(const char* name, const char* what) {

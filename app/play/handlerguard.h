@@ -9,6 +9,9 @@
 // One at a time: a failure repeating on every tick would otherwise bury the window.
 void reportError(const QString& text);
 
+// The same in the window alone, for a message already said on standard error.
+void showError(const QString& text);
+
 constexpr int kErrorSignMs = 6000;
 
 // The sign's object name, for whoever looks for it.

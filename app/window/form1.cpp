@@ -269,7 +269,7 @@ void TForm1::buildPlay() {
     connect(showMe_, &ShowMe::playingChanged, demonotice, &QWidget::setVisible);
     // The logbook says on standard error what it could not do; the window shows it too.
     roundLog_ = new RoundLog(
-        *driver_, [](const QString& message) { reportError(message); }, this);
+        *driver_, [](const QString& message) { showError(message); }, this);
     bestNotice_ = new BestNotice(*pic, this);
     connect(roundLog_, &RoundLog::kept, bestNotice_, &BestNotice::say);
 }
