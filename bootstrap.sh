@@ -10,6 +10,7 @@ packages="
     g++-aarch64-linux-gnu qemu-user-static
     fonts-liberation fonts-dejavu-core
     xvfb xauth x11-utils xdotool imagemagick librsvg2-bin
+    qt6-wayland
     desktop-file-utils appstream dpkg-dev file lintian man-db
     locales python3 unicode-data
     clang libclang-rt-dev

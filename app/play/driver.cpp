@@ -213,10 +213,9 @@ void Driver::followTimers(const flight::Events& step) {
 }
 
 void Driver::hold() {
-    if (held_) {
+    if (holds_++ > 0) {
         return;
     }
-    held_ = true;
     for (GameTimer* timer : timers_) {
         timer->hold();
     }
@@ -226,10 +225,9 @@ void Driver::hold() {
 }
 
 void Driver::release() {
-    if (!held_) {
+    if (holds_ == 0 || --holds_ > 0) {
         return;
     }
-    held_ = false;
     for (GameTimer* timer : timers_) {
         timer->release();
     }
@@ -238,21 +236,27 @@ void Driver::release() {
     }
 }
 
-void Driver::startRecording(const QString& path, Recorder::Complaint complain) {
-    recorder_ = std::make_unique<Recorder>(path, std::move(complain));
+void Driver::startRecording(RecordingFile file, Recorder::Complaint complain) {
+    recorder_ = std::make_unique<Recorder>(std::move(file), std::move(complain));
 }
 
-void Driver::stopRecording() {
+void Driver::stopRecording(const std::string& why) {
     upToDate();  // the rounds flown up to now belong to the recording
+    if (recorder_) {
+        recorder_->close(why);
+    }
     recorder_.reset();
 }
 
 void Driver::startReplay(std::vector<replay::Command> script) {
     upToDate();
+    if (replayer_ != nullptr) {
+        replayer_->stop();
+    }
     delete replayer_;
     replayer_ = new Replayer(*this, std::move(script));
     connect(replayer_, &Replayer::ended, this, &Driver::replayEnded);
-    if (held_) {
+    if (held()) {
         replayer_->hold();
     }
     replayer_->begin();

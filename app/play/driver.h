@@ -55,15 +55,18 @@ public:
     // flight where it would be had every tick come on time.
     void upToDate();
 
-    // Stands the game's clock still, and sets it going again where it stood.
+    // Stands the game's clock still, and sets it going again where it stood. Holds nest:
+    // the pause and a replay's long run of actions each hold it, and it goes again when
+    // both have let go.
     void hold();
     void release();
-    bool held() const { return held_; }
+    bool held() const { return holds_ > 0; }
 
-    // Writes every flight from now on to `path`; a failure is said once through `complain`.
-    void startRecording(const QString& path, Recorder::Complaint complain);
-    // Ends the recording, keeping the rounds flown up to now.
-    void stopRecording();
+    // Writes every flight from now on to `file`; a failure is said once through `complain`.
+    void startRecording(RecordingFile file, Recorder::Complaint complain);
+    // Ends the recording, keeping the rounds flown up to now, with a last comment saying
+    // `why` it ends.
+    void stopRecording(const std::string& why);
 
     // Plays `script` at the game's pace until the player takes over.
     void startReplay(std::vector<replay::Command> script);
@@ -95,5 +98,5 @@ private:
     Mirror mirror_;
     std::unique_ptr<Recorder> recorder_;
     Replayer* replayer_ = nullptr;  // a child of the driver
-    bool held_ = false;
+    int holds_ = 0;
 };

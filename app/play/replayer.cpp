@@ -1,6 +1,7 @@
 #include "app/play/replayer.h"
 
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include "app/play/driver.h"
 
@@ -19,6 +20,9 @@ Replayer::Replayer(Driver& driver, std::vector<replay::Command> script)
       cursor_(std::move(script)),
       pace_(QStringLiteral("ReplayPace"), kPaceMs, this) {
     connect(&pace_, &GameTimer::timeout, this, &Replayer::idleRound);
+    nextSlice_.setSingleShot(true);
+    nextSlice_.setInterval(0);
+    connect(&nextSlice_, &QTimer::timeout, this, &Replayer::playDue);
 }
 
 void Replayer::begin() {
@@ -50,16 +54,49 @@ void Replayer::input() {
 }
 
 void Replayer::playDue() {
-    for (replay::Command action; playing_ && cursor_.nextAction(action);) {
+    int played = 0;
+    for (replay::Command action; playing_ && played < kSliceActions && cursor_.nextAction(action);
+         ++played) {
         driver_.act(action, Hand::Replay);
     }
-    if (playing_ && cursor_.finished()) {
+    if (!playing_) {
+        return;
+    }
+    if (played == kSliceActions && !cursor_.waiting() && !cursor_.finished()) {
+        // More may be due on this round: no tick comes before them.
+        holdTheClock(true);
+        nextSlice_.start();
+        return;
+    }
+    holdTheClock(false);
+    if (cursor_.finished()) {
         end("the script is over");
     }
 }
 
+void Replayer::holdTheClock(bool hold) {
+    if (hold == holding_) {
+        return;
+    }
+    holding_ = hold;
+    if (hold) {
+        driver_.hold();
+    } else {
+        driver_.release();
+    }
+}
+
+void Replayer::stop() {
+    playing_ = false;
+    nextSlice_.stop();
+    holdTheClock(false);
+    pace_.stop();
+}
+
 void Replayer::end(const char* why) {
     playing_ = false;
+    nextSlice_.stop();
+    holdTheClock(false);
     pace_.stop();
     qCDebug(lcReplay, "replay ends: %s", why);
     emit ended();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 #include <vector>
 
 #include "app/clock/gametimer.h"
@@ -14,6 +15,9 @@ class Driver;
 // player's own would be. The descent and take-off ticks count the rounds of each `run`;
 // rounds in which neither timer runs pass on a timer of the replay's own, at the same pace.
 // Any flight input of the player takes over: the replay stops there and the player flies on.
+// Actions with no round between them are played a slice at a time, one slice a turn of the
+// event loop, with the game's clock held meanwhile: the window paints and answers between
+// two slices, and every action still comes on its own round.
 class Replayer : public QObject {
     Q_OBJECT
 public:
@@ -31,6 +35,11 @@ public:
     void release() { pace_.release(); }
 
     bool playing() const { return playing_; }
+    // Ends the replay where it stands, without a word, as another one begins.
+    void stop();
+
+    // The most actions played in one turn of the event loop.
+    static constexpr int kSliceActions = 200;
 
 signals:
     void ended();
@@ -39,9 +48,12 @@ private:
     void idleRound();
     void playDue();
     void end(const char* why);
+    void holdTheClock(bool hold);
 
     Driver& driver_;
     replay::ScriptCursor cursor_;
     GameTimer pace_;
+    QTimer nextSlice_;
     bool playing_ = true;
+    bool holding_ = false;  // the clock, until the actions due are all played
 };

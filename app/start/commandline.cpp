@@ -84,17 +84,20 @@ std::optional<int> readCommandLine(int argc, char** argv, LaunchOptions& options
         // of the toolkit once run, is left unused.
         return std::nullopt;
     }
+    // Each byte as one character: the options are ASCII, and a file name comes back out
+    // byte for byte, whether or not it is text in the user's locale.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << QString::fromLatin1(argv[i]);
     }
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "JOX, a lunar landing game. The logbook of past flights: jox --logbook\n"
         "(see jox --logbook --help).\n"
         "Exit status: 0 when the window was closed, 1 when the help or version could not\n"
-        "be written, 2 for a bad command line or a replay script that cannot be read or has\n"
-        "a bad line."));
+        "be written or no window could be opened, 2 for a bad command line, a replay script\n"
+        "that cannot be read or has a bad line, or a recording that cannot be made;\n"
+        "128 + N after signal N (SIGHUP, SIGINT, SIGTERM), the recording kept whole."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -111,13 +114,18 @@ std::optional<int> readCommandLine(int argc, char** argv, LaunchOptions& options
     const QCommandLineOption mute(
         QStringLiteral("mute"),
         QStringLiteral("Start with the sound off, whatever the last run chose (M switches it)."));
+    const QCommandLineOption force(
+        QStringLiteral("force"),
+        QStringLiteral("Let --record overwrite a file that exists, or follow a symbolic link."));
     parser.addOption(record);
     parser.addOption(replayOption);
     parser.addOption(mute);
+    parser.addOption(force);
     addToolkitOptions(parser);
 
     if (!parser.parse(arguments)) {
-        return refuse(QString::fromStdString(replay::escaped(parser.errorText().toStdString())));
+        return refuse(
+            QString::fromStdString(replay::escaped(parser.errorText().toLatin1().toStdString())));
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         return say(stdout, helpText(parser, parser.isSet(QStringLiteral("help-all"))), 0);
@@ -126,7 +134,7 @@ std::optional<int> readCommandLine(int argc, char** argv, LaunchOptions& options
         return say(stdout, QStringLiteral("JOX %1\n").arg(QStringLiteral(JOX_VERSION)), 0);
     }
     if (!parser.positionalArguments().isEmpty()) {
-        const QByteArray first = parser.positionalArguments().constFirst().toLocal8Bit();
+        const QByteArray first = parser.positionalArguments().constFirst().toLatin1();
         return refuse(QStringLiteral("unexpected argument %1")
                           .arg(QString::fromStdString(replay::quoted(first.toStdString()))));
     }
@@ -136,18 +144,27 @@ std::optional<int> readCommandLine(int argc, char** argv, LaunchOptions& options
                 QStringLiteral("--%1 needs a file name").arg(option->names().constFirst()));
         }
     }
-    options.recordPath = parser.value(record);
     options.muted = parser.isSet(mute);
-    options.replayPath = parser.value(replayOption);
+    options.replayPath = parser.value(replayOption).toLatin1().toStdString();
     if (parser.isSet(replayOption)) {
-        replay::LoadedScript script =
-            replay::loadScript(options.replayPath.toLocal8Bit().toStdString());
+        replay::LoadedScript script = replay::loadScript(options.replayPath);
         if (!script.error.empty()) {
             return say(stderr,
                        QStringLiteral("jox: %1\n").arg(QString::fromStdString(script.error)),
                        kBadCommandLine);
         }
         options.replay = std::move(script.commands);
+    }
+    // Opened last: a command line refused for another reason makes no file.
+    if (parser.isSet(record)) {
+        options.recording =
+            RecordingFile::open(parser.value(record).toLatin1().toStdString(), parser.isSet(force));
+        if (!options.recording.isOpen()) {
+            return say(stderr,
+                       QStringLiteral("jox: %1\n")
+                           .arg(options.recording.cannotWrite(options.recording.error())),
+                       kBadCommandLine);
+        }
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "app/logbook/logbookcommand.h"
 #include "app/start/application.h"
 #include "app/start/commandline.h"
+#include "app/start/endingsignals.h"
 #include "app/start/shownwhole.h"
 #include "app/start/windowsystem.h"
 #include "app/window/form1.h"
@@ -8,6 +9,7 @@
 #include "flight/fpu.h"
 
 int main(int argc, char** argv) {
+    EndingSignals::keepBrokenPipes();
     if (const std::optional<int> status = logbook::runLogbookCommand(argc, argv)) {
         return *status;
     }
@@ -17,7 +19,7 @@ int main(int argc, char** argv) {
     }
     flight::setupArithmetic();
 
-    WindowSystemStart windowSystem;
+    WindowSystemStart windowSystem(argc, argv);
     JoxApplication app(argc, argv);
     windowSystem.up();
     JoxApplication::setApplicationName(QStringLiteral("JOX"));
@@ -29,12 +31,20 @@ int main(int argc, char** argv) {
     if (options.muted) {
         window.sound().setMuted(true, false);
     }
-    if (!options.recordPath.isEmpty()) {
-        window.startRecording(options.recordPath);
+    if (options.recording.isOpen()) {
+        window.startRecording(std::move(options.recording));
     }
-    if (!options.replayPath.isEmpty()) {
+    if (!options.replayPath.empty()) {
         window.startReplay(std::move(options.replay));
     }
+    WindowSystemStart::onDisplayLost([&window] { window.stopRecording("the display is lost"); });
+    const EndingSignals endings;
     const ShownWhole shown(window);
-    return app.exec();
+    const int status = app.exec();
+    WindowSystemStart::onDisplayLost({});
+    if (endings.caught() != 0) {
+        window.stopRecording("ended by " + EndingSignals::name(endings.caught()).toStdString());
+        endings.endAsCaught();
+    }
+    return status;
 }

@@ -1,24 +1,44 @@
 #pragma once
 
+#include <QByteArray>
+#include <condition_variable>
 #include <cstddef>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 // The game's start on the window system. Made before the application object, it sets what the
 // game asks of its own connection to the display and watches the toolkit's start-up: when no
-// window can be opened (no display, a display that does not answer, no platform plugin), the
-// game says so in one line on standard error and exits with status 1 instead of aborting.
+// window can be opened (no display, a display that does not answer, no platform plugin, no
+// screen), the game says so in one line on standard error and exits with status 1 instead of
+// aborting or waiting for ever. Once the game runs, it watches for the display going away.
 class WindowSystemStart {
 public:
-    WindowSystemStart();
+    // The command line, for the toolkit's own -platform and -display.
+    WindowSystemStart(int argc, char** argv);
+    ~WindowSystemStart();
     WindowSystemStart(const WindowSystemStart&) = delete;
     WindowSystemStart& operator=(const WindowSystemStart&) = delete;
 
     // Once the application object is made: the watch ends, the toolkit's messages held back
     // meanwhile go out, and the programs the game starts (the browser) get the environment
-    // the game was started with.
+    // the game was started with. With no screen to show a window on, the game ends here.
     void up();
 
+    // When the connection to the display breaks while the game runs, `lastWords` runs (on
+    // the thread that found it broken) before the game says so and ends with status 1.
+    static void onDisplayLost(std::function<void()> lastWords);
+
     static constexpr std::size_t kSettings = 2;
+    // How long the display has to answer the connection.
+    static constexpr int kAnswerSeconds = 10;
 
 private:
+    void watchTheAnswer();
+
     bool setByGame_[kSettings] = {};
+    std::mutex answerLock_;
+    std::condition_variable answered_;
+    bool up_ = false;
+    std::thread watchdog_;
 };

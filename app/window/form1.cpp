@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -9,7 +10,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
-#include <cstdio>
 
 #include "ambient/weblink.h"
 #include "app/play/driver.h"
@@ -270,7 +270,7 @@ void TForm1::buildPlay() {
     connect(showMe_, &ShowMe::playingChanged, demonotice, &QWidget::setVisible);
     // The logbook says on standard error what it could not do; the window shows it too.
     roundLog_ = new RoundLog(
-        *driver_, [](const QString& message) { reportError(message); }, this);
+        *driver_, [](const QString& message) { showError(message); }, this);
     bestNotice_ = new BestNotice(*pic, this);
     connect(roundLog_, &RoundLog::kept, bestNotice_, &BestNotice::say);
     // The sounds follow every step, Show me's and a replay's too; the pause (and the help,
@@ -384,17 +384,16 @@ void TForm1::ontroskclick() {
     });
 }
 
-void TForm1::startRecording(const QString& path) {
-    driver_->startRecording(path, [](const QString& message) {
-        QString line = message;
-        line[0] = line[0].toLower();  // "jox: cannot write ...", as a command-line tool says it
-        std::fprintf(stderr, "jox: %s\n", qUtf8Printable(line));
-        reportError(message);
-    });
+void TForm1::startRecording(RecordingFile file) {
+    driver_->startRecording(std::move(file), reportError);
 }
 
-void TForm1::stopRecording() {
-    driver_->stopRecording();
+void TForm1::startRecording(const QString& path) {
+    startRecording(RecordingFile::open(QFile::encodeName(path).toStdString(), true));
+}
+
+void TForm1::stopRecording(const std::string& why) {
+    driver_->stopRecording(why);
 }
 
 void TForm1::startReplay(std::vector<replay::Command> script) {

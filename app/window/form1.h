@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "app/play/recorder.h"
 #include "flight/flight.h"
 #include "scene/runpicture.h"
 #include "script/script.h"
@@ -45,11 +46,14 @@ public:
     RoundLog& roundLog() const { return *roundLog_; }
     BestNotice& bestNotice() const { return *bestNotice_; }
 
-    // Writes every flight from now on to `path` as a replay script. A file that cannot be
-    // written is said once, on standard error and in the error box, and the game goes on.
+    // Writes every flight from now on to `file` as a replay script. A file that cannot be
+    // written is said once, on standard error and over the scene, and the game goes on.
+    void startRecording(RecordingFile file);
+    // The same to `path`, made or emptied.
     void startRecording(const QString& path);
-    // Ends the recording, keeping the rounds flown since the last action.
-    void stopRecording();
+    // Ends the recording, keeping the rounds flown since the last action, with a last
+    // comment saying `why` it ends.
+    void stopRecording(const std::string& why = "the recording is stopped");
     // Plays `script` through the controls, at the game's pace, until the player takes over.
     void startReplay(std::vector<replay::Command> script);
     bool replaying() const;

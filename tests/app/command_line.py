@@ -24,6 +24,7 @@ def check(name, condition, detail):
 def run(args, stdout=subprocess.PIPE, cwd=None):
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     env["QT_QPA_PLATFORM"] = "xcb"
+    env["LC_ALL"] = "C.UTF-8"  # the system's words in English
     return subprocess.run(args, stdin=subprocess.DEVNULL, stdout=stdout, stderr=subprocess.PIPE,
                           timeout=WAIT, env=env, cwd=cwd)
 
@@ -39,24 +40,45 @@ SCRIPTS = [
 
 
 def unwritable_recording(jox):
-    """A recording that cannot be written is said once, and the game goes on."""
-    with tempfile.TemporaryDirectory() as folder:
-        for path in (os.path.join(folder, "no folder", "flight.txt"), "/dev/full"):
-            env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-            p = subprocess.Popen([jox, "--record", path], stdin=subprocess.DEVNULL,
-                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
-            try:
-                # Two seconds of play, with its error box up.
-                p.wait(timeout=2)
-                check(f"recording to {path}", False, f"jox ended with status {p.returncode}")
-            except subprocess.TimeoutExpired:
-                p.terminate()
-                p.wait(timeout=WAIT)
-            err = [l for l in p.stderr.read().decode("utf-8", "replace").splitlines()
-                   if l.startswith("jox:")]
-            check(f"recording to {path}", len(err) == 1 and
-                  err[0].startswith(f"jox: cannot write the recording '{path}': "),
-                  f"stderr {err!r}")
+    """A recording that can no longer be written is said once, and the game goes on."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", LC_ALL="C.UTF-8")
+    p = subprocess.Popen([jox, "--record", "/dev/full"], stdin=subprocess.DEVNULL,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
+    try:
+        # Two seconds of play, with its error shown.
+        p.wait(timeout=2)
+        check("recording to /dev/full", False, f"jox ended with status {p.returncode}")
+    except subprocess.TimeoutExpired:
+        p.terminate()
+        p.wait(timeout=WAIT)
+    err = [l for l in p.stderr.read().decode("utf-8", "replace").splitlines()
+           if l.startswith("jox:") and "SIGTERM" not in l]
+    check("recording to /dev/full",
+          err == ["jox: cannot write the recording '/dev/full': No space left on device"],
+          f"stderr {err!r}")
+
+
+def refused_recordings(folder):
+    """Recordings refused before any window: (name, arguments, stderr, files left as they
+    were). With no display at all, a game that went on would end with status 1 instead."""
+    old = os.path.join(folder, "old.txt")
+    with open(old, "w") as f:
+        f.write("run 99\nnew\n")
+    link = os.path.join(folder, "link.txt")
+    os.symlink(old, link)
+    dangling = os.path.join(folder, "dangling.txt")
+    os.symlink(os.path.join(folder, "made.txt"), dangling)
+    missing = os.path.join(folder, "no folder", "flight.txt")
+    hostile = os.path.join(folder, "no\x1b[31mRED", "x")
+    shown = os.path.join(folder, "no\\x1b[31mRED", "x")
+    return [
+        ("an existing file", [old], f"'{old}': the file exists (--force overwrites it)"),
+        ("a symbolic link", [link], f"'{link}': it is a symbolic link (--force follows it)"),
+        ("a dangling link", [dangling],
+         f"'{dangling}': it is a symbolic link (--force follows it)"),
+        ("a missing folder", [missing], f"'{missing}': No such file or directory"),
+        ("a control character", [hostile], f"'{shown}': No such file or directory"),
+    ]
 
 
 def main():
@@ -64,7 +86,8 @@ def main():
     r = run([jox, "--help"])
     out = r.stdout.decode()
     check("--help", r.returncode == 0 and out.startswith("Usage: jox [options]\n") and
-          "--record <file>" in out and "--mute" in out and "--replay <file>" in out and "Exit status" in out,
+          "--record <file>" in out and "--replay <file>" in out and "--force" in out and
+          "--mute" in out and "Exit status" in out,
           f"status {r.returncode}, {out!r} {r.stderr!r}")
     r = run([jox, "--help-all"])
     check("--help-all", r.returncode == 0 and "-platform <value>" in r.stdout.decode(),
@@ -115,6 +138,29 @@ def main():
         check("a folder as script", r.returncode == BAD and r.stderr ==
               f"jox: cannot read '{folder}': Is a directory\n".encode(),
               f"status {r.returncode}, {r.stderr!r}")
+
+        for name, args, said in refused_recordings(folder):
+            before = {n: os.path.realpath(os.path.join(folder, n)) for n in os.listdir(folder)}
+            old = open(os.path.join(folder, "old.txt"), "rb").read()
+            r = run([jox, "--record"] + args)
+            check(name, r.returncode == BAD and r.stderr == 
+                  f"jox: cannot write the recording {said}\n".encode(),
+                  f"status {r.returncode}, {r.stderr!r}")
+            check(name, sorted(os.listdir(folder)) == sorted(before) and
+                  open(os.path.join(folder, "old.txt"), "rb").read() == old,
+                  "a file was made or changed")
+
+        # A script whose name is not UTF-8 is read all the same, and named as jox-replay does.
+        odd = os.path.join(os.fsencode(folder), b"\xff.txt")
+        with open(odd, "wb") as f:
+            f.write(b"run 1\nfly\n")
+        mine = run([os.fsencode(jox), b"--replay", odd])
+        theirs = run([os.fsencode(tool), odd])
+        check("a script name that is not UTF-8", mine.returncode == BAD and
+              b"line 2: unknown command" in mine.stderr and
+              mine.stderr == b"jox" + theirs.stderr[len(b"jox-replay"):],
+              f"status {mine.returncode}, {mine.stderr!r}, jox-replay said {theirs.stderr!r}")
+        os.unlink(odd)
 
     unwritable_recording(jox)
 

@@ -1,83 +1,147 @@
+// An error in a handler is said on standard error and in a sign over the scene, which nothing
+// waits for: no box, nothing modal, and the player's next key or click still does what it does.
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
 #include <stdexcept>
+#include <string>
 
 #include "app/clock/gametimer.h"
 #include "app/play/handlerguard.h"
+#include "app/window/form1.h"
+#include "scene/scenesign.h"
+#include "tests/support/controls.h"
 
 namespace {
 
-QMessageBox* errorBox() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == "errorBox" && w->isVisible()) {
-            return qobject_cast<QMessageBox*>(w);
-        }
-    }
-    return nullptr;
+using jox_test::ui;
+
+SceneSign* errorSign(const QWidget& form) {
+    SceneSign* sign = form.findChild<SceneSign*>(QLatin1String(kErrorSignName));
+    return sign != nullptr && sign->isVisible() ? sign : nullptr;
 }
 
-void closeErrorBox() {
-    while (QMessageBox* box = errorBox()) {
-        box->close();
-        QApplication::processEvents();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+// What the sign says, its lines as one text.
+std::string said(const SceneSign& sign) {
+    return sign.lines().join(QLatin1Char(' ')).toStdString();
 }
 
-TEST(HandlerErrors, AreShownInABoxAndTheTimerGoesOn) {
-    GameTimer timer("Timer1", 1);
-    int calls = 0;
-    // As the window binds a timer: to a handler that runs through the guard.
-    QObject::connect(&timer, &GameTimer::timeout, [&calls] {
-        runHandler("Timer1Timer", [&calls] {
-            ++calls;
-            throw std::runtime_error("picture \"lune\" not found");
+class ShownWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
+    }
+    void TearDown() override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A handler failing on every tick of Timer1, as the window binds a timer.
+    void failOnEveryTick(GameTimer& timer, int& calls) {
+        QObject::connect(&timer, &GameTimer::timeout, &form_, [&calls] {
+            runHandler("Timer1Timer", [&calls] {
+                ++calls;
+                throw std::runtime_error("picture \"lune\" not found");
+            });
         });
-    });
-    timer.start();
-    timer.deliverTick();
-    QMessageBox* box = errorBox();
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->text().contains("Timer1"));
-    EXPECT_TRUE(box->text().contains("lune"));
-    EXPECT_TRUE(timer.isActive());
-
-    // Failing again behind the open box stacks no second box.
-    timer.deliverTick();
-    EXPECT_EQ(calls, 2);
-    int boxes = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        boxes += w->objectName() == "errorBox" && w->isVisible();
     }
-    EXPECT_EQ(boxes, 1);
-    closeErrorBox();
-}
 
-TEST(HandlerErrors, AreCaughtFromTimersTickingOnTheirOwn) {
-    GameTimer timer("Timer4", 1);
+    TForm1 form_;
+};
+
+TEST_F(ShownWindow, AHandlerErrorIsSaidOnceOnStandardErrorAndOverTheScene) {
+    GameTimer timer("Failing", 1);
     int calls = 0;
-    QObject::connect(&timer, &GameTimer::timeout, [&calls] {
-        runHandler("Timer4Timer", [&calls] {
-            ++calls;
-            throw std::logic_error("broken step");
-        });
-    });
+    failOnEveryTick(timer, calls);
     timer.start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return calls >= 3; }, 5000));
-    EXPECT_NE(errorBox(), nullptr);
+    testing::internal::CaptureStderr();
+    timer.deliverTick();
+    SceneSign* sign = errorSign(form_);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(said(*sign), "Timer1Timer: picture \"lune\" not found");
+    EXPECT_EQ(sign->geometry(), ui(form_).pic->geometry()) << "over the scene";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        EXPECT_TRUE(top == &form_ || !top->isVisible())
+            << "a window of its own: " << top->metaObject()->className();
+    }
+    EXPECT_TRUE(sign->testAttribute(Qt::WA_TransparentForMouseEvents)) << "clicks go through";
+
+    // Failing again while the sign stands says nothing more, and the timer goes on.
+    timer.deliverTick();
+    timer.deliverTick();
+    EXPECT_EQ(calls, 3);
     EXPECT_TRUE(timer.isActive());
-    closeErrorBox();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "jox: Timer1Timer: picture \"lune\" not found\n");
+    EXPECT_EQ(form_.findChildren<SceneSign*>(QLatin1String(kErrorSignName)).size(), 1);
 }
 
-TEST(HandlerErrors, ASucceedingHandlerShowsNothing) {
-    // runHandler is the guard every handler goes through; a handler that succeeds shows nothing.
+// The player's next key or click takes the sign down, and does what it does all the same.
+TEST_F(ShownWindow, TheNextKeyOrClickTakesTheSignDownAndStillCounts) {
+    const struct {
+        const char* name;
+        void (*press)(TForm1&);
+    } cases[] = {
+        {"Space", [](TForm1& f) { QTest::keyClick(ui(f).power, Qt::Key_Space); }},
+        {"a click on Motor", [](TForm1& f) { QTest::mouseClick(ui(f).mot, Qt::LeftButton); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool engine = form_.flight().board().engine;
+        testing::internal::CaptureStderr();
+        reportError(QStringLiteral("Timer2Timer: broken light"));
+        testing::internal::GetCapturedStderr();
+        ASSERT_NE(errorSign(form_), nullptr);
+        c.press(form_);
+        EXPECT_EQ(errorSign(form_), nullptr);
+        EXPECT_NE(form_.flight().board().engine, engine) << "the engine was switched";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(ShownWindow, TheSignGoesByItselfAndTheNextErrorIsSaidAgain) {
+    testing::internal::CaptureStderr();
+    reportError(QStringLiteral("first"));
+    ASSERT_NE(errorSign(form_), nullptr);
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return errorSign(form_) == nullptr; }, kErrorSignMs + 10000));
+    reportError(QStringLiteral("second, with a line\nbreak and a \x1b[31m control"));
+    ASSERT_NE(errorSign(form_), nullptr);
+    EXPECT_EQ(said(*errorSign(form_)), "second, with a line break and a \x1b[31m control");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "jox: first\njox: second, with a line break and a  [31m control\n");
+}
+
+TEST_F(ShownWindow, ALongMessageIsWrappedInsideTheScene) {
+    testing::internal::CaptureStderr();
+    reportError(
+        QStringLiteral("one two three four five six seven eight nine ten eleven twelve "
+                       "thirteen fourteen fifteen sixteen seventeen eighteen nineteen"));
+    testing::internal::GetCapturedStderr();
+    SceneSign* sign = errorSign(form_);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_GT(sign->lines().size(), 1);
+    EXPECT_TRUE(sign->rect().contains(sign->box()));
+    EXPECT_EQ(said(*sign),
+              "one two three four five six seven eight nine ten eleven twelve thirteen fourteen "
+              "fifteen sixteen seventeen eighteen nineteen");
+}
+
+TEST(HandlerErrors, WithNoWindowGoToStandardErrorAlone) {
+    testing::internal::CaptureStderr();
+    runHandler("comnewClick", [] { throw 42; });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "jox: comnewClick: unexpected error\n");
+}
+
+TEST(HandlerErrors, ASucceedingHandlerSaysNothing) {
     bool ran = false;
+    testing::internal::CaptureStderr();
     runHandler("comnewClick", [&ran] { ran = true; });
     EXPECT_TRUE(ran);
-    EXPECT_EQ(errorBox(), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

@@ -7,13 +7,15 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -21,11 +23,15 @@
 #include <vector>
 
 #include "app/clock/gametimer.h"
+#include "app/play/handlerguard.h"
+#include "app/play/replayer.h"
 #include "app/window/form1.h"
 #include "app/window/pause.h"
+#include "scene/scenesign.h"
 #include "script/script.h"
 #include "tests/support/controls.h"
 #include "tests/support/reports.h"
+#include "tests/support/stillclock.h"
 #include "tools/replay/json.h"
 #include "tools/replay/replay.h"
 
@@ -112,6 +118,11 @@ std::string toolEnd(const std::string& text) {
 
 std::string windowEnd(const TForm1& form, std::uint64_t round) {
     return replay::stateLine(round, "none", form.flight(), nullptr);
+}
+
+const SceneSign* errorSign(const QWidget& form) {
+    const SceneSign* sign = form.findChild<SceneSign*>(QLatin1String(kErrorSignName));
+    return sign != nullptr && sign->isVisible() ? sign : nullptr;
 }
 
 const char kSoftLanding[] = "run 1455\nslider 5\nengine on\nrun 200\n";  // lands on round 1587
@@ -305,30 +316,74 @@ TEST(WindowRecording, AFileThatCannotBeWrittenIsShownOnceAndTheGameGoesOn) {
     ASSERT_TRUE(folder.isValid());
     HeldWindow w;
     w->show();
-    w->startRecording(folder.filePath(QStringLiteral("no folder/flight.txt")));
-    QMessageBox* box = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == QLatin1String("errorBox") && top->isVisible()) {
-            box = qobject_cast<QMessageBox*>(top);
-        }
-    }
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(
-        box->text().startsWith(QStringLiteral("Cannot write the recording '%1': ")
-                                   .arg(folder.filePath(QStringLiteral("no folder/flight.txt")))))
-        << box->text().toStdString();
-    box->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*w));
+    const QString path = folder.filePath(QStringLiteral("no folder/flight.txt"));
+    testing::internal::CaptureStderr();
+    w->startRecording(path);
+    const SceneSign* sign = errorSign(*w);
+    ASSERT_NE(sign, nullptr);
+    const std::string message =
+        "cannot write the recording '" + path.toStdString() + "': " + std::strerror(ENOENT);
+    EXPECT_EQ(sign->lines().join(QLatin1Char(' ')).toStdString(), message);
 
-    // The game goes on, and the actions that follow bring no second box.
+    // The game goes on: the click that takes the sign down starts the engine, and the
+    // actions that follow say nothing more.
     QTest::mouseClick(ui(*w).mot, Qt::LeftButton);
+    EXPECT_EQ(errorSign(*w), nullptr);
     EXPECT_EQ(w.rounds(10), 10);
     QTest::mouseClick(ui(*w).mot, Qt::LeftButton);
     EXPECT_TRUE(ui(*w).Timer1->isActive());
     EXPECT_LT(w->flight().board().fuel, 2000) << "the engine burned fuel";
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        EXPECT_FALSE(top->objectName() == QLatin1String("errorBox") && top->isVisible());
+    EXPECT_EQ(errorSign(*w), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "jox: " + message + "\n");
+}
+
+// A block of actions with no round between them is played a slice at a time, the event loop
+// turning between two slices with the game's clock held, and each action on its own round.
+TEST(WindowReplay, ABlockOfActionsIsPlayedInSlicesOnItsOwnRound) {
+    const StillClock still;
+    std::string block;
+    for (int i = 0; i < 1000; ++i) {
+        block += i % 2 == 0 ? "slider 3\n" : "slider 4\n";
     }
+    std::string news;
+    for (int i = 0; i < 450; ++i) {
+        news += "new\n";
+    }
+    const std::string text = block + "engine on\nrun 100\n" + block + "run 30\n" + news +
+                             "slider 5\nengine on\nrun 400\nengine off\nrun 1300\n";
+    TForm1 form;
+    form.setLocale(QLocale::c());  // the replay tool's decimal point
+    form.startReplay(script(text));
+    int rounds = 0;
+    int turnsHeld = 0;
+    bool answeredMidBlock = false;
+    while (form.replaying()) {
+        if (ui(form).Timer1->isHeld()) {
+            // While the clock is held, the window still answers between two slices.
+            QTimer::singleShot(0, &form, [&] { answeredMidBlock |= ui(form).Timer1->isHeld(); });
+            QCoreApplication::processEvents();
+            ++turnsHeld;
+            continue;
+        }
+        GameTimer* pace = form.findChild<GameTimer*>(QStringLiteral("ReplayPace"));
+        bool ticked = false;
+        for (GameTimer* timer : {ui(form).Timer1, ui(form).Timer4, pace}) {
+            if (timer != nullptr && timer->isActive()) {
+                timer->deliverTick();
+                ticked = true;
+                break;
+            }
+        }
+        ASSERT_TRUE(ticked) << "nothing runs on round " << rounds;
+        ++rounds;
+    }
+    EXPECT_TRUE(answeredMidBlock);
+    // 2000 actions, and 450 more: a slice a turn, at least.
+    EXPECT_GE(turnsHeld, (2000 + 450) / Replayer::kSliceActions - 2);
+    EXPECT_FALSE(ui(form).Timer1->isHeld()) << "the clock goes again";
+    EXPECT_EQ(rounds, 100 + 30 + 400 + 1300);
+    EXPECT_EQ(windowEnd(form, rounds), toolEnd(text));
 }
 
 }  // namespace

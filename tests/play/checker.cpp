@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
@@ -11,6 +10,7 @@
 
 #include "app/clock/gametimer.h"
 #include "app/play/driver.h"
+#include "app/play/handlerguard.h"
 #include "app/window/form1.h"
 #include "app/window/gamehelp.h"
 #include "app/window/gamekeys.h"
@@ -45,14 +45,13 @@ int endingOf(const std::string& report) {
     return -1;
 }
 
-QString errorBoxText() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("errorBox") && w->isVisible()) {
-            const auto* box = qobject_cast<QMessageBox*>(w);
-            return box ? box->text() : QStringLiteral("(an error box)");
-        }
+// The sign an error puts over the scene, or nothing.
+QString errorSignText(const QWidget& form) {
+    const auto* sign = form.findChild<SceneSign*>(QLatin1String(kErrorSignName));
+    if (sign == nullptr || !sign->isVisible()) {
+        return QString();
     }
-    return QString();
+    return sign->lines().join(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -248,8 +247,8 @@ void Checker::verifyTrail() {
 void Checker::verifyInvariants() {
     const flight::Board& b = form_.flight().board();
     const flight::Vars& v = form_.flight().vars();
-    const QString box = errorBoxText();
-    journal_.expect(box.isEmpty(), "an error box came up: " + box.toStdString());
+    const QString error = errorSignText(form_);
+    journal_.expect(error.isEmpty(), "an error was shown: " + error.toStdString());
     journal_.expect(std::isfinite(v.dt) && std::isfinite(v.vitesse) && std::isfinite(v.ypos) &&
                         std::isfinite(v.repere) && std::isfinite(v.poussee),
                     "a flight variable is not finite");
