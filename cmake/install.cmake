@@ -1,29 +1,26 @@
 # What `cmake --install` puts on a Linux desktop: the programs, their manual pages, the menu
 # entry, the icons, the software-centre description and the package's documents, all under
 # the one application id.
-include(GNUInstallDirs)
-
 set(JOX_APP_ID org.example.jox)
-# Debian keeps games under /usr/games; a home install may want bin instead.
-set(JOX_INSTALL_GAMESDIR games CACHE STRING "Folder of the programs, relative to the prefix")
 
 # Everything the game needs at run time goes into the "game" component, which is exactly what
 # the Debian package carries; whatever else the tree may install stays out of the package.
 install(TARGETS jox jox-replay
     RUNTIME DESTINATION ${JOX_INSTALL_GAMESDIR}
     COMPONENT game)
-# Stripped or not, the installed programs carry no note of the compilers that built them (the
-# .comment section), as distributions' own programs do not.
-foreach(program jox jox-replay)
+install(TARGETS jox-soundout
+    LIBRARY DESTINATION ${JOX_INSTALL_MODULEDIR}
+    COMPONENT game)
+# Stripped or not, the installed programs and module carry no note of the compilers that built
+# them (the .comment section), as distributions' own programs do not.
+foreach(installed ${JOX_INSTALL_GAMESDIR}/jox ${JOX_INSTALL_GAMESDIR}/jox-replay
+                  ${JOX_INSTALL_MODULEDIR}/jox-soundout.so)
     install(CODE "
-        set(dir \"${JOX_INSTALL_GAMESDIR}\")
-        if(NOT IS_ABSOLUTE \"\${dir}\")
-            set(dir \"\${CMAKE_INSTALL_PREFIX}/\${dir}\")
-        endif()
-        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-            \"\$ENV{DESTDIR}\${dir}/${program}\" RESULT_VARIABLE status)
+        set(file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${installed}\")
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\${file}\"
+            RESULT_VARIABLE status)
         if(NOT status EQUAL 0)
-            message(FATAL_ERROR \"objcopy could not take the .comment section out of ${program}\")
+            message(FATAL_ERROR \"objcopy could not take the .comment section out of \${file}\")
         endif()"
         COMPONENT game)
 endforeach()

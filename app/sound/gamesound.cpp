@@ -1,13 +1,15 @@
 #include "app/sound/gamesound.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibrary>
 #include <QMetaObject>
 #include <QResource>
 #include <QThread>
 
 #include "app/sound/complaint.h"
 #include "app/sound/mixer.h"
-#include "app/sound/output.h"
+#include "app/sound/streamfeed.h"
 
 namespace sound {
 
@@ -37,10 +39,29 @@ void nameTheStream() {
     }
 }
 
+// The mixer and the complaint, as the sound module's stream knows them.
+class MixerFeed : public StreamFeed {
+public:
+    MixerFeed(std::shared_ptr<Mixer> mixer, std::shared_ptr<Complaint> complaint)
+        : mixer_(std::move(mixer)), complaint_(std::move(complaint)) {}
+    void render(std::int16_t* out, std::size_t frames) override { mixer_->render(out, frames); }
+    void complain(const QString& why) override { complaint_->say(why); }
+
+private:
+    std::shared_ptr<Mixer> mixer_;
+    std::shared_ptr<Complaint> complaint_;
+};
+
 }  // namespace
 
-GameSound::GameSound(QString folder)
-    : folder_(std::move(folder)), complaint_(std::make_shared<Complaint>()) {}
+GameSound::GameSound(QString folder, QString module)
+    : folder_(std::move(folder)),
+      module_(module.isEmpty() ? installedModule() : std::move(module)),
+      complaint_(std::make_shared<Complaint>()) {}
+
+QString GameSound::installedModule() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" JOX_SOUND_MODULE);
+}
 
 GameSound::~GameSound() {
     if (!thread_) {
@@ -97,14 +118,26 @@ void GameSound::open() {
     mixer_->setMuted(muted_);
     mixer_->apply(engine_);
 
+    startStream();
+}
+
+// The module stays loaded for as long as the program runs: its stream may outlive this.
+void GameSound::startStream() {
+    QLibrary library(module_);
+    const auto make = reinterpret_cast<MakeStream>(library.resolve(kMakeStream));
+    if (make == nullptr) {
+        complaint_->say(
+            QStringLiteral("cannot load the sound module (%1)").arg(library.errorString()));
+        return;
+    }
     nameTheStream();
+    QObject* stream = make(std::make_shared<MixerFeed>(mixer_, complaint_));
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("jox sound"));
-    auto* output = new Output(mixer_, complaint_);
-    output->moveToThread(thread_);
-    QObject::connect(thread_, &QThread::finished, output, &QObject::deleteLater);
+    stream->moveToThread(thread_);
+    QObject::connect(thread_, &QThread::finished, stream, &QObject::deleteLater);
     thread_->start();
-    QMetaObject::invokeMethod(output, &Output::start, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(stream, "start", Qt::QueuedConnection);
 }
 
 void GameSound::follow(const flight::Board& board, const flight::Events& step) {

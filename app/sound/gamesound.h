@@ -23,8 +23,9 @@ class Mixer;
 // standard error.
 class GameSound {
 public:
-    // The sounds come from `folder`: the game's own built in, unless told otherwise.
-    explicit GameSound(QString folder = QStringLiteral(":/sounds"));
+    // The sounds come from `folder`: the game's own built in, unless told otherwise; the
+    // stream from the sound module at `module`, the game's own beside it unless told otherwise.
+    explicit GameSound(QString folder = QStringLiteral(":/sounds"), QString module = QString());
     ~GameSound();
     GameSound(const GameSound&) = delete;
     GameSound& operator=(const GameSound&) = delete;
@@ -41,14 +42,20 @@ public:
     void setMuted(bool muted);
     bool muted() const { return muted_; }
 
+    // Where the game's own sound module is: installed, or in the build tree, it lies at the
+    // same place from the program.
+    static QString installedModule();
+
     // The name and icon the desktop's mixer shows the stream under.
     static constexpr const char* kStreamName = "JOX";
     static constexpr const char* kIconName = "org.example.jox";
 
 private:
     QByteArray load(const QString& file);
+    void startStream();
 
     QString folder_;
+    QString module_;
     Score score_;
     Orders engine_;  // the engine as the last step left it, for a stream opened later
     bool paused_ = false;

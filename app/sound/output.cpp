@@ -6,8 +6,7 @@
 #include <QMediaDevices>
 #include <QTimer>
 
-#include "app/sound/complaint.h"
-#include "app/sound/mixer.h"
+#include "app/sound/wave.h"
 
 namespace sound {
 
@@ -30,8 +29,7 @@ QString describe(QAudio::Error error) {
 
 }  // namespace
 
-Output::Output(std::shared_ptr<Mixer> mixer, std::shared_ptr<Complaint> complaint)
-    : mixer_(std::move(mixer)), complaint_(std::move(complaint)) {}
+Output::Output(std::shared_ptr<StreamFeed> feed) : feed_(std::move(feed)) {}
 
 Output::~Output() {
     if (sink_) {
@@ -42,7 +40,7 @@ Output::~Output() {
 void Output::start() {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
-        complaint_->say(QStringLiteral("no sound device"));
+        feed_->complain(QStringLiteral("no sound device"));
         return;
     }
     QAudioFormat format;
@@ -50,7 +48,7 @@ void Output::start() {
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
     if (!device.isFormatSupported(format)) {
-        complaint_->say(QStringLiteral("the sound device takes no mono 16-bit sound"));
+        feed_->complain(QStringLiteral("the sound device takes no mono 16-bit sound"));
         return;
     }
     sink_ = new QAudioSink(device, format, this);
@@ -79,7 +77,7 @@ void Output::feed() {
         return;
     }
     buffer_.resize(std::size_t(frames));
-    mixer_->render(buffer_.data(), buffer_.size());
+    feed_->render(buffer_.data(), buffer_.size());
     stream_->write(reinterpret_cast<const char*>(buffer_.data()), frames * 2);
 }
 
@@ -87,7 +85,7 @@ void Output::onState() {
     const QString why = describe(sink_->error());
     if (!why.isEmpty() && !failed_) {
         failed_ = true;
-        complaint_->say(why);
+        feed_->complain(why);
         if (feeder_) {
             feeder_->stop();
         }
@@ -96,3 +94,8 @@ void Output::onState() {
 }
 
 }  // namespace sound
+
+// The module's entry, looked up by name when the game loads it.
+extern "C" Q_DECL_EXPORT QObject* joxMakeSoundStream(std::shared_ptr<sound::StreamFeed> feed) {
+    return new sound::Output(std::move(feed));
+}

@@ -5,21 +5,20 @@
 #include <memory>
 #include <vector>
 
+#include "app/sound/streamfeed.h"
+
 class QAudioSink;
 class QIODevice;
 class QTimer;
 
 namespace sound {
 
-class Complaint;
-class Mixer;
-
 // The one stream the mixer plays in, on the desktop's default output. It lives on a thread of
 // its own: opening the device talks to the sound server, and no tick must wait for that.
 class Output : public QObject {
     Q_OBJECT
 public:
-    Output(std::shared_ptr<Mixer> mixer, std::shared_ptr<Complaint> complaint);
+    explicit Output(std::shared_ptr<StreamFeed> feed);
     ~Output() override;
 
     // Opens the device and starts pulling samples; on the output's own thread.
@@ -34,8 +33,7 @@ private:
     void onState();
     void feed();
 
-    std::shared_ptr<Mixer> mixer_;
-    std::shared_ptr<Complaint> complaint_;
+    std::shared_ptr<StreamFeed> feed_;
     QAudioSink* sink_ = nullptr;
     QIODevice* stream_ = nullptr;
     QTimer* feeder_ = nullptr;

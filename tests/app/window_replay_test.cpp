@@ -335,7 +335,10 @@ TEST(WindowRecording, AFileThatCannotBeWrittenIsShownOnceAndTheGameGoesOn) {
     EXPECT_TRUE(ui(*w).Timer1->isActive());
     EXPECT_LT(w->flight().board().fuel, 2000) << "the engine burned fuel";
     EXPECT_EQ(errorSign(*w), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "jox: " + message + "\n");
+    // Said once; the sound thread may say that there is no sound server meanwhile.
+    const QString said = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(said.count(QStringLiteral("cannot write the recording")), 1) << said.toStdString();
+    EXPECT_TRUE(said.startsWith(QString::fromStdString("jox: " + message + "\n")));
 }
 
 // A block of actions with no round between them is played a slice at a time, the event loop

@@ -28,8 +28,8 @@ dpkg-deb -x "$deb" "$root"
 
 # What the game needs beside its libraries, and what it is better with.
 relations() { dpkg-deb -f "$deb" "$1" | tr ',' '\n' | sed 's/^ *//; s/ *$//'; }
-for wanted in "Depends fonts-liberation" "Recommends qt6-wayland" "Recommends xdg-utils" \
-    "Recommends fonts-dejavu-core"; do
+for wanted in "Depends fonts-liberation" "Depends libqt6multimedia6" "Recommends qt6-wayland" \
+    "Recommends xdg-utils" "Recommends fonts-dejavu-core"; do
     field=${wanted% *}
     relations "$field" | grep -q "^${wanted#* }\( \|\$\)" ||
         fail "the package's $field does not name ${wanted#* }: $(dpkg-deb -f "$deb" "$field")"

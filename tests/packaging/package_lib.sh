@@ -6,7 +6,7 @@ fail() {
 }
 
 # What the game installs under /usr, besides the icons of each size.
-installed_files="games/jox games/jox-replay
+installed_files="games/jox games/jox-replay lib/jox/modules/jox-soundout.so
     share/applications/org.example.jox.desktop
     share/metainfo/org.example.jox.metainfo.xml
     share/icons/hicolor/scalable/apps/org.example.jox.svg

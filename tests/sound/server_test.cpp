@@ -16,6 +16,10 @@
 
 namespace {
 
+// The game's own sounds, and its sound module as the build made it.
+const QString kSounds = QStringLiteral(":/sounds");
+const QString kModule = QStringLiteral(JOX_SOUND_MODULE_FILE);
+
 using Clock = std::chrono::steady_clock;
 constexpr auto kTick = std::chrono::microseconds(15625);
 constexpr long kTickFrames = 750;  // one tick at 48 kHz
@@ -172,7 +176,7 @@ double dbfs(int peak) {
 }
 
 TEST_F(ServerTest, TheStreamBearsTheGamesNameAndIcon) {
-    sound::GameSound sound;
+    sound::GameSound sound(kSounds, kModule);
     sound.open();
     ASSERT_TRUE(streamUp());
     const QString inputs = server_.client("pactl", {"list", "sink-inputs"});
@@ -182,7 +186,7 @@ TEST_F(ServerTest, TheStreamBearsTheGamesNameAndIcon) {
 }
 
 TEST_F(ServerTest, TheEngineAndTheCrashSoundOnTheirTicks) {
-    sound::GameSound sound;
+    sound::GameSound sound(kSounds, kModule);
     sound.open();
     ASSERT_TRUE(streamUp());
     Pilot pilot(sound);
@@ -205,7 +209,7 @@ TEST_F(ServerTest, TheEngineAndTheCrashSoundOnTheirTicks) {
 }
 
 TEST_F(ServerTest, MutedTheFlightIsSilent) {
-    sound::GameSound sound;
+    sound::GameSound sound(kSounds, kModule);
     sound.open();
     ASSERT_TRUE(streamUp());
     sound.setMuted(true);
@@ -216,7 +220,7 @@ TEST_F(ServerTest, MutedTheFlightIsSilent) {
 }
 
 TEST_F(ServerTest, APausedFlightIsSilentAndTheEngineResumesWithIt) {
-    sound::GameSound sound;
+    sound::GameSound sound(kSounds, kModule);
     sound.open();
     ASSERT_TRUE(streamUp());
     QString why;
@@ -255,7 +259,7 @@ TEST_F(ServerTest, ASoundThatFailsToLoadIsSaidOnceAndTheOthersPlay) {
     broken.close();
 
     testing::internal::CaptureStderr();
-    sound::GameSound sound(folder.path());
+    sound::GameSound sound(folder.path(), kModule);
     sound.open();
     ASSERT_TRUE(streamUp());
     Pilot pilot(sound);
@@ -268,9 +272,24 @@ TEST_F(ServerTest, ASoundThatFailsToLoadIsSaidOnceAndTheOthersPlay) {
     EXPECT_NEAR(dbfs(take.spans[0].peak), -3, 0.5);
 }
 
+// Without its sound module the game flies on in silence, and says so once.
+TEST(SoundModule, AMissingModuleIsSaidOnceAndTheFlightGoesOn) {
+    testing::internal::CaptureStderr();
+    sound::GameSound sound(kSounds, QStringLiteral("/nonexistent/jox-soundout.so"));
+    Pilot pilot(sound);
+    pilot.engine(true);
+    pilot.ticks(4);
+    pilot.engine(false);
+    pilot.ticks(2);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(QString::fromStdString(said).count("jox: "), 1) << said;
+    EXPECT_NE(said.find("cannot load the sound module"), std::string::npos) << said;
+    EXPECT_TRUE(pilot.board().timer1) << "the descent goes on";
+}
+
 TEST_F(ServerTest, AServerThatGoesAwayLeavesTheFlightGoingOn) {
     testing::internal::CaptureStderr();
-    sound::GameSound sound;
+    sound::GameSound sound(kSounds, kModule);
     sound.open();
     ASSERT_TRUE(streamUp());
     Pilot pilot(sound);
@@ -291,7 +310,7 @@ TEST(SoundWithoutServer, TheGamePlaysOnSilentlyAndSaysSoOnce) {
     qputenv("PULSE_SERVER", ("unix:" + nowhere.filePath("none")).toLocal8Bit());
     testing::internal::CaptureStderr();
     {
-        sound::GameSound sound;
+        sound::GameSound sound(kSounds, kModule);
         sound.open();
         Pilot pilot(sound);
         pilot.engine(true);
@@ -305,7 +324,7 @@ TEST(SoundWithoutServer, TheGamePlaysOnSilentlyAndSaysSoOnce) {
 }
 
 TEST(SoundWithoutServer, NothingOpensBeforeTheFirstSound) {
-    sound::GameSound sound;
+    sound::GameSound sound(kSounds, kModule);
     flight::Flight flight;
     sound.follow(flight.board(), flight.FormCreate());
     for (int i = 0; i < 10; ++i) {
