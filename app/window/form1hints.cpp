@@ -33,7 +33,7 @@ void TForm1::describeControls() {
     comnew->setToolTip(tr("Nouvelle descente (N)"));
     comnew->setAccessibleDescription(tr("Nouvelle descente"));
     comdecoll->setToolTip(tr("Décoller (T)"));
-    comdecoll->setAccessibleDescription(tr("Décoller : l'étage de remontée rejoint le vaisseau"));
+    comdecoll->setAccessibleDescription(tr("Décoller : le module remonte rejoindre le vaisseau"));
 
     const QString address = QString::fromLatin1(ambient::kMakerAddress);
     Image1->setToolTip(tr("Site du fabricant : %1").arg(address));
