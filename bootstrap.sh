@@ -13,6 +13,8 @@ packages="
     qt6-wayland
     desktop-file-utils appstream dpkg-dev file lintian man-db
     locales python3 unicode-data
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    qt6-wayland weston
     clang libclang-rt-dev
     pulseaudio pulseaudio-utils
 "

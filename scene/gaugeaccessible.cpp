@@ -9,13 +9,19 @@ namespace {
 class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit GaugeAccessible(NeedleGauge* gauge)
-        : QAccessibleWidget(gauge, QAccessible::Indicator) {}
+        : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface) {
             return static_cast<QAccessibleValueInterface*>(this);
         }
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
     }
 
     QString text(QAccessible::Text t) const override {
@@ -25,8 +31,9 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    // The fuel only burns: what a screen reader asks to set it to changes nothing.
     QVariant currentValue() const override { return gauge()->percentage(); }
-    void setCurrentValue(const QVariant&) override {}  // the player cannot set the fuel
+    void setCurrentValue(const QVariant&) override {}
     QVariant maximumValue() const override { return 100; }
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }

@@ -1,7 +1,6 @@
 #include "scene/needlegauge.h"
 
 #include "scene/figure.h"
-#include "scene/gaugeaccessible.h"
 #include "scene/needletip.h"
 
 #include <QAccessible>
@@ -14,7 +13,6 @@
 
 NeedleGauge::NeedleGauge(QWidget* parent)
     : QWidget(parent), back_(palette().color(QPalette::Button)) {
-    installGaugeAccessibility();  // before anything asks for this gauge's accessible face
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     QFont small = font();

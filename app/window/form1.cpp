@@ -18,6 +18,7 @@
 #include "app/play/showme.h"
 #include "app/window/bestnotice.h"
 #include "app/window/fonts.h"
+#include "app/window/form1accessible.h"
 #include "app/window/gamehelp.h"
 #include "app/window/gamekeys.h"
 #include "app/window/pause.h"
@@ -86,6 +87,7 @@ void fitCaption(QLabel* caption) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    installWindowAccessibility();  // before any control is asked for its accessible face
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Atterrissage"));
@@ -259,7 +261,10 @@ TForm1::~TForm1() {
 // controls and the flight.
 void TForm1::buildPlay() {
     driver_ = new Driver(this);
-    driver_->setMirror([this](const flight::Events& step) { mirror(step); });
+    driver_->setMirror([this](const flight::Events& step) {
+        mirror(step);
+        tellAltitude();
+    });
     pause_ = new GamePause(*driver_, *pic, this);
     connect(pause_, &GamePause::changed, this, [this](bool on) { setFlightControlsEnabled(!on); });
     connect(driver_, &Driver::descentStarting, pause_, &GamePause::end);

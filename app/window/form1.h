@@ -89,6 +89,8 @@ private:
     void buildPlay();
     void bindHandlers();
     void describeControls();
+    // Tells screen readers the altitude when its whole metres changed.
+    void tellAltitude();
     void setFlightControlsEnabled(bool enabled);
 
     // Shows on the widgets what one step of the flight did.
@@ -139,6 +141,7 @@ private:
     BestNotice* bestNotice_ = nullptr;
     RunPicture lune_;
     bool painted_ = false;
+    int toldAltitude_ = -1;
 };
 
 // The window, reachable from the moment its construction begins.

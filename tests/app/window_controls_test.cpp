@@ -88,8 +88,9 @@ TEST(WindowHints, ScreenReadersGetNamesAndValues) {
         QObject* control;
         const char* name;
     } names[] = {
-        {ui(form).power, "Power"}, {ui(form).gauge, "Fuel"}, {ui(form).Image1, "Logo"},
-        {ui(form).pic, "Scène"},   {ui(form).mot, "Motor"},
+        {ui(form).power, "Power"},         {ui(form).gauge, "Carburant"}, {ui(form).Image1, "Logo"},
+        {ui(form).pic, "Scène"},           {ui(form).mot, "Motor"},       {ui(form).comnew, "New"},
+        {ui(form).comdecoll, "Décollage"}, {ui(form).picred, "Altitude"},
     };
     for (const auto& n : names) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(n.control);

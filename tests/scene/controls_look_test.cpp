@@ -6,6 +6,7 @@
 #include <QAccessibleValueInterface>
 #include <QFontMetrics>
 
+#include "scene/gaugeaccessible.h"
 #include "scene/motorbutton.h"
 #include "scene/needlegauge.h"
 #include "scene/scenesign.h"
@@ -170,10 +171,11 @@ TEST(SceneSign, NeverWiderThanTheScene) {
     EXPECT_GE(sign.box().left(), 0);
 }
 
-TEST(GaugeAccessibility, ReadsTheFuelAsThePercentageShown) {
+TEST(GaugeAccessibility, ReadsTheFuelAsThePercentageShownAndCannotBeSet) {
+    installGaugeAccessibility();
     NeedleGauge gauge;
     gauge.setRange(0, 2000);
-    gauge.setAccessibleName(QStringLiteral("Fuel"));
+    gauge.setAccessibleName(QStringLiteral("Carburant"));
     const struct {
         int value;
         const char* text;
@@ -183,13 +185,17 @@ TEST(GaugeAccessibility, ReadsTheFuelAsThePercentageShown) {
         gauge.setValue(c.value);
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&gauge);
         ASSERT_NE(face, nullptr);
-        EXPECT_EQ(face->text(QAccessible::Name), "Fuel");
+        EXPECT_EQ(face->role(), QAccessible::ProgressBar);
+        EXPECT_TRUE(face->state().readOnly);
+        EXPECT_EQ(face->text(QAccessible::Name), "Carburant");
         EXPECT_EQ(face->text(QAccessible::Value), c.text) << c.value;
         QAccessibleValueInterface* value = face->valueInterface();
         ASSERT_NE(value, nullptr);
         EXPECT_EQ(value->currentValue().toInt(), c.percent);
         EXPECT_EQ(value->maximumValue().toInt(), 100);
         EXPECT_EQ(value->minimumValue().toInt(), 0);
+        value->setCurrentValue(c.percent == 100 ? 0 : 100);
+        EXPECT_EQ(gauge.value(), c.value) << "a screen reader set the fuel";
     }
 }
 
