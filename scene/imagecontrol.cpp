@@ -1,11 +1,10 @@
 #include "scene/imagecontrol.h"
 
-#include "scene/pixelrows.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -61,64 +60,7 @@ void ImageControl::draw(const QImage& picture) {
     const auto [first, last] = pixels(surface);
     std::replace(first, last, transparent_, kSeeThrough);
     shown_ = std::move(surface);
-    findRuns();
     update();
-}
-
-void ImageControl::findRuns() {
-    rowStart_.clear();
-    runs_.clear();
-    for (int y = 0; y < shown_.height(); ++y) {
-        rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
-        const auto* line = reinterpret_cast<const QRgb*>(shown_.constScanLine(y));
-        for (int x = 0; x < shown_.width();) {
-            if (line[x] == kSeeThrough) {
-                ++x;
-                continue;
-            }
-            const int first = x;
-            while (x < shown_.width() && line[x] != kSeeThrough) {
-                ++x;
-            }
-            runs_.emplace_back(static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(x));
-        }
-    }
-    rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
-}
-
-bool ImageControl::showsAnyIn(const QRect& area) const {
-    const QRect piece = area & shown_.rect();
-    for (int y = piece.top(); y <= piece.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(shown_.constScanLine(y));
-        for (int x = piece.left(); x <= piece.right(); ++x) {
-            if (qAlpha(line[x]) != 0) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-bool ImageControl::drawOver(QImage& canvas, QPoint at, const QRect& area) {
-    const QRect piece = area & shown_.rect();
-    at += piece.topLeft() - area.topLeft();
-    const int left = piece.left();
-    const int end = left + piece.width();
-    const PixelRows<const QImage> from(shown_);
-    const PixelRows into(canvas);
-    for (int row = 0; row < piece.height(); ++row) {
-        const int y = piece.top() + row;
-        const QRgb* in = from[y];
-        QRgb* out = into[at.y() + row] + at.x() - left;
-        for (std::uint32_t r = rowStart_[std::size_t(y)]; r < rowStart_[std::size_t(y) + 1]; ++r) {
-            const int first = std::max<int>(runs_[r].first, left);
-            const int last = std::min<int>(runs_[r].second, end);
-            if (first < last) {
-                std::copy(in + first, in + last, out + first);
-            }
-        }
-    }
-    return true;
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {

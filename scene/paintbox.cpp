@@ -62,8 +62,7 @@ void PaintBox::drawEllipse(int left, int top, int right, int bottom) {
     style.pen = qRgb(0, 0, 0);
     style.fill = fill;
     // A dot drawn over its own pixels changes nothing on the screen and asks for no repaint.
-    if (paintFigure(strip, box.topLeft() - QPoint(stripLeft_, 0), dotRows_.rows, style) &&
-        !shownStraight(box)) {
+    if (paintFigure(strip, box.topLeft() - QPoint(stripLeft_, 0), dotRows_.rows, style)) {
         update(box);
     }
     lastDot_ = box;
@@ -111,24 +110,6 @@ QImage PaintBox::trail() const {
         painter.drawImage(stripLeft_, 0, trail_);
     }
     return whole;
-}
-
-// The dot, drawn on most ticks of the descent, goes onto the window with the column under it
-// drawn by its own code rather than repainted by the toolkit.
-bool PaintBox::shownStraight(const QRect& box) {
-    QWidget* parent = parentWidget();
-    return parent && isVisible() && showStacked(*parent, box.translated(pos()) & geometry());
-}
-
-bool PaintBox::drawOver(QImage& canvas, QPoint at, const QRect& area) {
-    // Without a handler the box draws nothing but its dots.
-    if (handler_ && (!source_ || !source_(canvas, at, area))) {
-        return false;
-    }
-    const QRect dots = QRect(QPoint(stripLeft_, 0), trail_.size()) & area;
-    return trail_.isNull() || dots.isEmpty() ||
-           drawOpaqueOver(canvas, at + dots.topLeft() - area.topLeft(), trail_,
-                          dots.translated(-stripLeft_, 0));
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {

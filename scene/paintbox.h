@@ -6,16 +6,14 @@
 #include <QWidget>
 
 #include <functional>
-#include <utility>
 
 #include "scene/figure.h"
-#include "scene/stackpatch.h"
 
 class QPainter;
 
 // A see-through drawing area: the scene paints itself through the handler, and the altitude
 // column keeps the trail of dots the flight draws on it.
-class PaintBox : public QWidget, public PatchLayer {
+class PaintBox : public QWidget {
     Q_OBJECT
 
 public:
@@ -33,10 +31,6 @@ public:
     QColor color() const { return color_; }
 
     void setPaintHandler(PaintHandler handler);
-    // What the handler paints in a piece of the box, put into an image at a point: false where
-    // it cannot say. A box with one paints every pixel of it, so it may be patched.
-    using PixelSource = std::function<bool(QImage& canvas, QPoint at, const QRect& area)>;
-    void setPixelSource(PixelSource source) { source_ = std::move(source); }
     // While the handler paints: the part of the box being repainted, in its own coordinates.
     const QRegion& paintRegion() const { return paintRegion_; }
 
@@ -47,9 +41,6 @@ public:
     // The dots drawn so far, on a layer of the box's size, see-through where there is none.
     QImage trail() const;
 
-    bool drawOver(QImage& canvas, QPoint at, const QRect& area) override;
-    bool coversItsBox() const override { return handler_ && source_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -58,11 +49,9 @@ private:
     // resize event only when shown, so the layer follows the height whenever it is drawn on
     // rather than on resizeEvent.
     QImage& layer(int left, int right);
-    bool shownStraight(const QRect& box);
 
     QColor color_;
     PaintHandler handler_;
-    PixelSource source_;
     QRegion paintRegion_;
     // Premultiplied ARGB, transparent where no dot was drawn; null until the first dot. Its
     // column 0 is the box's column stripLeft_.

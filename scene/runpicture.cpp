@@ -1,7 +1,5 @@
 #include "scene/runpicture.h"
 
-#include "scene/pixelrows.h"
-
 #include <QPainter>
 
 #include <algorithm>
@@ -71,13 +69,12 @@ RunPicture::RunPicture(const QImage& picture) : size_(picture.size()) {
 // black, as Qt's own conversion makes it.
 void RunPicture::fill(QImage& target, QPoint at, const QRect& area) const {
     const int last = area.left() + area.width();
-    const PixelRows rows(target);
     for (int row = 0; row < area.height(); ++row) {
         const std::size_t y = static_cast<std::size_t>(area.top() + row);
         const auto first = ends_.begin() + rowStart_[y];
         const auto end = ends_.begin() + rowStart_[y + 1];
         auto run = std::upper_bound(first, end, static_cast<std::uint16_t>(area.left()));
-        QRgb* out = rows[at.y() + row] + at.x();
+        QRgb* out = reinterpret_cast<QRgb*>(target.scanLine(at.y() + row)) + at.x();
         for (int x = area.left(); x < last; ++run) {
             const std::uint8_t index = indexes_[static_cast<std::size_t>(run - ends_.begin())];
             const QRgb colour = index < colours_.size() ? colours_[index] : qRgb(0, 0, 0);
@@ -86,15 +83,6 @@ void RunPicture::fill(QImage& target, QPoint at, const QRect& area) const {
             x = stop;
         }
     }
-}
-
-bool RunPicture::fillPiece(QImage& target, QPoint at, const QRect& area) const {
-    if (!keptAsRuns() || !rect().contains(area) || target.depth() != 32 ||
-        !target.rect().contains(QRect(at, area.size()))) {
-        return false;
-    }
-    fill(target, at, area);
-    return true;
 }
 
 void RunPicture::draw(QPainter& painter, QPoint at, const QRegion& area) const {

@@ -29,11 +29,6 @@ public:
     // pixel for pixel as painter.drawImage(at, picture) would.
     void draw(QPainter& painter, QPoint at, const QRegion& area) const;
 
-    // Puts the picture's pixels in `area` (its own coordinates) into `target` at `at`, as
-    // draw() would put them. False, with nothing put, for a picture not kept as runs or an
-    // area beyond it.
-    bool fillPiece(QImage& target, QPoint at, const QRect& area) const;
-
     // The picture as it was given.
     QImage toImage() const;
 

@@ -1,15 +1,11 @@
 #include "scene/shapecontrol.h"
 
 #include "scene/figure.h"
-#include "scene/pixelrows.h"
-#include "scene/windowpatch.h"
 
-#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
-#include <utility>
 
 ShapeControl::ShapeControl(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     setFocusPolicy(Qt::NoFocus);
@@ -33,7 +29,6 @@ void ShapeControl::setFill(Fill fill, QColor color) {
 void ShapeControl::invalidate() {
     updateOpacity();
     figure_ = QImage();
-    shown_ = QImage();
     update();
 }
 
@@ -43,59 +38,10 @@ void ShapeControl::setFigureVisible(bool visible) {
     }
     figureVisible_ = visible;
     updateOpacity();
-    if (!blinkedInPlace()) {
-        update();
-    }
-}
-
-// A small figure shown or hidden where it was last painted, with nothing repainted under it
-// since, goes straight onto the window: on the ground the light blinks once a second and
-// nothing else moves. Shown, it is drawn over what the window holds there; hidden again, the
-// window gets back what it held before.
-bool ShapeControl::blinkedInPlace() {
-    if (width() * height() > kKeptFigurePixels || geometry() != paintedAt_) {
-        return false;
-    }
-    const std::optional<WindowPatch> patch = WindowPatch::over(*this, rect());
-    if (!patch) {
-        return false;
-    }
-    if (!figureVisible_) {
-        if (underPaints_ != paints_) {
-            return false;  // something may have been drawn under it since
-        }
-        patch->write(under_);
-        return true;
-    }
-    // With no paint of it since, nothing was drawn under it either: whatever paints a widget
-    // below over its box paints it too, and a patch there draws it over. Then the window still
-    // holds what it was kept over, and reading that back would be the blink's largest cost.
-    if (underPaints_ != paints_ || shown_.isNull()) {
-        const QImage under = patch->read();
-        if (under != under_ || shown_.isNull()) {
-            under_ = under;
-            shown_ = under;
-            QPainter painter(&shown_);
-            drawFigure(painter, rect());
-        }
-    }
-    underPaints_ = paints_;
-    patch->write(shown_);
-    return true;
-}
-
-// Whether a paint goes to the window, rather than to a picture of it such as a grab.
-bool ShapeControl::paintsTheWindow() const {
-    const QPaintDevice* target = redirected(nullptr);
-    QBackingStore* store = window()->backingStore();
-    return !target || !store || target == store->paintDevice();
+    update();
 }
 
 void ShapeControl::paintEvent(QPaintEvent* event) {
-    if (paintsTheWindow()) {
-        ++paints_;
-        paintedAt_ = geometry();
-    }
     if (!figureVisible_ || rect().isEmpty()) {
         return;
     }
@@ -132,51 +78,6 @@ const QImage& ShapeControl::keptFigure() {
         figure_ = figurePiece(rect());
     }
     return figure_;
-}
-
-// Drawn over the window's pixels as a paint of the window would, and counted as one. A small
-// figure drawn whole also keeps what it was drawn over, so that it blinks in place next.
-bool ShapeControl::drawOver(QImage& canvas, QPoint at, const QRect& area) {
-    const bool whole = area == rect();
-    const bool kept = whole && width() * height() <= kKeptFigurePixels;
-    const QRect onCanvas(at, area.size());
-    QImage under = kept ? canvas.copy(onCanvas) : QImage();
-    if (figureVisible_ && !rect().isEmpty() && !drawFigureOver(canvas, at, area)) {
-        return false;
-    }
-    ++paints_;
-    paintedAt_ = whole ? geometry() : QRect();
-    if (kept) {
-        under_ = std::move(under);
-        shown_ = figureVisible_ ? canvas.copy(onCanvas) : QImage();
-        underPaints_ = paints_;
-    }
-    return true;
-}
-
-bool ShapeControl::drawFigureOver(QImage& canvas, QPoint at, const QRect& area) {
-    if (solidBox()) {
-        // Row by row: the pen's colour on the edges, the fill's between them.
-        const QRect inner = rect().adjusted(1, 1, -1, -1);
-        const QRgb pen = penColor_.rgb();
-        const QRgb fill = fillColor_.rgb();
-        const int fillFrom = std::max(inner.left(), area.left());
-        const int fillTo = std::min(inner.right(), area.right());
-        const PixelRows rows(canvas);
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            QRgb* out = rows[at.y() + y - area.top()] + at.x();  // at the area's left column
-            std::fill_n(out, area.width(), pen);
-            if (y >= inner.top() && y <= inner.bottom() && fillFrom <= fillTo) {
-                std::fill_n(out + (fillFrom - area.left()), fillTo - fillFrom + 1, fill);
-            }
-        }
-        return true;
-    }
-    if (width() * height() <= kKeptFigurePixels) {
-        return drawOpaqueOver(canvas, at, keptFigure(), area);
-    }
-    const QImage piece = figurePiece(area);
-    return !piece.isNull() && drawOpaqueOver(canvas, at, piece, piece.rect());
 }
 
 bool ShapeControl::solidBox() const {

@@ -11,22 +11,12 @@
 #include <QtGlobal>
 
 #include <chrono>
-#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <utility>
 
 namespace {
-
-// What the game asks of the toolkit through its environment, only where the user has not.
-// A tick repaints a few hundred pixels. Through X11 shared memory, every repaint first waits
-// for the server to let go of the segment, and the server's completion event wakes the game
-// once more a tick; the plain socket costs much less for so little. And Qt's own event loop
-// runs a wake-up in fewer instructions than GLib's, which the game has no use for.
-constexpr const char* kOwnSettings[] = {"QT_XCB_NO_MITSHM", "QT_NO_GLIB"};
-static_assert(std::size(kOwnSettings) == WindowSystemStart::kSettings);
 
 struct HeldMessage {
     QtMsgType type;
@@ -211,12 +201,6 @@ void watchTheDisplay(QtMsgType type, const QMessageLogContext& context, const QS
 WindowSystemStart::WindowSystemStart(int argc, char** argv) {
     platformOption = optionValue(argc, argv, "-platform");
     displayOption = optionValue(argc, argv, "-display");
-    for (std::size_t i = 0; i < kSettings; ++i) {
-        if (!qEnvironmentVariableIsSet(kOwnSettings[i])) {
-            qputenv(kOwnSettings[i], "1");
-            setByGame_[i] = true;
-        }
-    }
     held = new QList<HeldMessage>;
     previousHandler = qInstallMessageHandler(watch);
     watchdog_ = std::thread([this] { watchTheAnswer(); });
@@ -253,13 +237,6 @@ void WindowSystemStart::up() {
     answered_.notify_all();
     if (watchdog_.joinable()) {
         watchdog_.join();
-    }
-    // The X11 connection and the event loop have read the settings by now.
-    for (std::size_t i = 0; i < kSettings; ++i) {
-        if (setByGame_[i]) {
-            qunsetenv(kOwnSettings[i]);
-            setByGame_[i] = false;
-        }
     }
     QList<HeldMessage>* released = nullptr;
     {

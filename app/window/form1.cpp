@@ -134,10 +134,6 @@ void TForm1::buildScene() {
     pic->setAttribute(Qt::WA_OpaquePaintEvent);
     pic->setPaintHandler(
         [this](QPainter& painter) { runHandler("onpicpaint", [&] { onpicpaint(painter); }); });
-    // What onpicpaint paints where the Moon covers the box, for the craft's moves over it.
-    pic->setPixelSource([this](QImage& canvas, QPoint at, const QRect& area) {
-        return lune_.rect().contains(pic->rect()) && lune_.fillPiece(canvas, at, area);
-    });
 
     flam1 = shape(this, "flam1", K::Ellipse, layout::flam1);
     flam1->setPen(P::None, Qt::black);

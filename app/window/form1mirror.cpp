@@ -16,37 +16,46 @@
 #include "scene/pictures.h"
 #include "scene/readoutlabel.h"
 #include "scene/shapecontrol.h"
-#include "scene/stackpatch.h"
-#include "scene/windowpatch.h"
+
+namespace {
+
+// The flight writes every top on every tick; the widget is moved only when its top changed.
+void moveTop(QWidget* widget, int top) {
+    if (widget->y() != top) {
+        widget->move(widget->x(), top);
+    }
+}
+
+void place(QWidget* widget, int top, bool visible) {
+    moveTop(widget, top);
+    widget->setVisible(visible);
+}
+
+}  // namespace
 
 void TForm1::mirror(const flight::Events& step) {
     using namespace flight;
     const Board& b = flight().board();
-    const WindowPatch::Batch oneWrite;
 
     mirrorPictures(step);
-    // The craft moves a pixel on most ticks, with its flame and light, and is put straight
-    // onto the window over the Moon it uncovers.
-    StackedMoves craft(*this);
     if (step.wrote(kJox)) {
-        craft.place(jox, b.joxTop, b.joxVisible);
+        place(jox, b.joxTop, b.joxVisible);
     }
     if (step.wrote(kModule)) {
-        craft.place(module, b.moduleTop, b.moduleVisible);
+        place(module, b.moduleTop, b.moduleVisible);
     }
     if (step.wrote(kBase)) {
         base->setVisible(b.baseVisible);
     }
     if (step.wrote(kFlam1)) {
-        craft.place(flam1, b.flam1Top, b.flam1Visible);
+        place(flam1, b.flam1Top, b.flam1Visible);
     }
     if (step.wrote(kLux)) {
         // The light blinks in its own paint: showing a widget makes Qt ask the X server where
         // the pointer is, and wait for the answer, once a second.
-        craft.moveTop(lux, b.luxTop);
+        moveTop(lux, b.luxTop);
         lux->setFigureVisible(b.luxVisible);
     }
-    craft.show();
     if (step.wrote(kNuage)) {
         nuagepic->setVisible(b.nuageVisible);
     }
@@ -66,7 +75,6 @@ void TForm1::mirror(const flight::Events& step) {
         mot->setChecked(b.engine);
     }
     if (step.wrote(kLabel1)) {
-        // Most new speeds keep the width, and go straight onto the window.
         Label1->setReadout(QString::fromStdString(b.label1));
     }
     if (step.wrote(kRapport)) {

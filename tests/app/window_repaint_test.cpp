@@ -19,31 +19,12 @@
 #include "scene/shapecontrol.h"
 #include "tests/support/controls.h"
 #include "tests/support/imagediff.h"
-#include "tests/support/paintcount.h"
 #include "tests/support/stillclock.h"
 #include "tests/support/windowpictures.h"
 
 namespace {
 
 using jox_test::ui;
-
-// The paints a widget gets while something runs, and not those of a grab taken after it.
-struct PaintsOf : QObject {
-    explicit PaintsOf(QWidget* widget) { widget->installEventFilter(this); }
-    template <typename Run>
-    void during(Run run) {
-        counting = true;
-        run();
-        QApplication::processEvents();
-        counting = false;
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += counting && event->type() == QEvent::Paint;
-        return false;
-    }
-    int paints = 0;
-    bool counting = false;
-};
 
 // The read-out changes on most ticks, often in a digit or two: on every tick its pixels on
 // screen must be those of the label drawn whole.
@@ -81,10 +62,9 @@ void flyAndCompare(TForm1& form, GameTimer* timer, int every, const char* what) 
     }
 }
 
-// The craft moves a pixel on most ticks of the fall, and the altitude dot every few: both go
-// onto the window with what lies under them drawn by its own code, not repainted by the
-// toolkit.
-TEST(WindowRepaint, TheFallingCraftAndItsDotGoOntoTheWindowWithoutARepaintUnderThem) {
+// The craft moves a pixel on most ticks of the fall, and the altitude dot every few: after
+// each tick the screen holds the Moon and the column they uncovered.
+TEST(WindowRepaint, TheFallingCraftAndItsDotLeaveTheWindowAsDrawnAfresh) {
     const StillClock still;
     TForm1 form;
     form.show();
@@ -92,19 +72,13 @@ TEST(WindowRepaint, TheFallingCraftAndItsDotGoOntoTheWindowWithoutARepaintUnderT
     QApplication::processEvents();
     const int top = ui(form).jox->y();
     const QImage columnBefore = ui(form).picred->trail();
-    PaintCount moon(ui(form).pic);
-    PaintCount column(ui(form).Shape1);
     for (int tick = 1; tick <= 60; ++tick) {
         ui(form).Timer1->deliverTick();
         QApplication::processEvents();
-        moon.counting = column.counting = false;
         ASSERT_EQ(shownOnScreen(form), drawnAfresh(form)) << "tick " << tick;
-        moon.counting = column.counting = true;
     }
     EXPECT_NE(ui(form).jox->y(), top) << "the craft moved";
     EXPECT_NE(ui(form).picred->trail(), columnBefore) << "dots were drawn";
-    EXPECT_EQ(moon.paints, 0) << "a repaint of the craft repaints the Moon under it";
-    EXPECT_EQ(column.paints, 0) << "a repaint of a dot repaints the column under it";
 }
 
 TEST(WindowRepaint, TheScreenAfterEveryTickIsTheWindowDrawnAfresh) {
@@ -137,22 +111,20 @@ TEST(WindowRepaint, TheScreenAfterEveryTickIsTheWindowDrawnAfresh) {
                 << "braked descent, tick " << ticks << ": " << whereTheyDiffer(shown, whole);
         }
     }
-    // The light blinks and the cloud goes on the ground. Once the light has been painted where
-    // it stands, it blinks straight onto the window, with no repaint of it or under it.
-    PaintsOf light(ui(form).lux);
+    // The light blinks and the cloud goes on the ground.
     for (int i = 0; i < 4; ++i) {
-        light.during([&] { ui(form).Timer2->deliverTick(); });
+        ui(form).Timer2->deliverTick();
+        QApplication::processEvents();
         ASSERT_EQ(shownOnScreen(form), drawnAfresh(form)) << "blink " << i;
     }
     ui(form).Timer3->deliverTick();
     QApplication::processEvents();
     EXPECT_EQ(shownOnScreen(form), drawnAfresh(form)) << "the cloud gone";
-    const int paintsBefore = light.paints;
     for (int i = 0; i < 4; ++i) {
-        light.during([&] { ui(form).Timer2->deliverTick(); });
+        ui(form).Timer2->deliverTick();
+        QApplication::processEvents();
         ASSERT_EQ(shownOnScreen(form), drawnAfresh(form)) << "blink " << i << " after the cloud";
     }
-    EXPECT_LE(light.paints - paintsBefore, 1) << "the light blinks in place on the ground";
 }
 
 // After a soft landing the ascent stage climbs over the Moon, its dot up the column and into

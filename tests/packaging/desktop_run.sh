@@ -2,8 +2,7 @@
 # Runs a game program on a private X server as a player's desktop would: checks that its
 # window shows, moved just enough to be whole on the 800 x 600 screen (its designed place,
 # 256, 145, would leave it hanging over the right and bottom edges), that its class pairs it
-# with the menu entry, that the browser the logo opens does not inherit the game's own
-# settings of the toolkit (QT_XCB_NO_MITSHM, QT_NO_GLIB), and that closing the window ends the
+# with the menu entry, that the logo opens the browser, and that closing the window ends the
 # program with status 0.
 # usage: desktop_run.sh JOX WM_CLOSE DESKTOP_ENTRY
 set -eu
@@ -25,7 +24,7 @@ stand_in_browser
 
 # The tick lines show that the toolkit's messages, held back while the platform came up,
 # flow again once it is.
-env -u QT_QPA_PLATFORM -u QT_XCB_NO_MITSHM -u QT_NO_GLIB -u XDG_CURRENT_DESKTOP \
+env -u QT_QPA_PLATFORM -u XDG_CURRENT_DESKTOP \
     -u DESKTOP_SESSION PATH="$work/bin:$PATH" QT_LOGGING_RULES="jox.ticks.debug=true" "$jox" >"$work/jox.log" 2>&1 &
 jox_pid=$!
 wait_for_window
@@ -50,11 +49,6 @@ xprop -id "$window" WM_CLASS | grep -q "= \"[^\"]*\", \"$class\"\$" ||
 xdotool mousemove --window "$window" 655 436 click 1
 browser_ran() { [ -f "$work/browser.env" ]; }
 wait_for "browser started by a click on the logo" browser_ran
-for own in QT_XCB_NO_MITSHM QT_NO_GLIB; do
-    if grep -q "^$own=" "$work/browser.env"; then
-        fail "the browser inherited the game's $own"
-    fi
-done
 
 close_window_and_wait
 echo "$jox showed its window whole, opened the browser cleanly and ended when closed"

@@ -1,22 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QImage>
-#include <QResource>
 #include <QString>
 #include <QtEndian>
 
 #include <algorithm>
-#include <cstdint>
-#include <optional>
 #include <ostream>
-#include <set>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "scene/pictures.h"
 
@@ -94,9 +85,9 @@ TEST_P(BuiltInPicture, HasItsSizeDepthAndKeyColour) {
     }
 }
 
-// The game gives back the pages of a picture's bytes once it has decoded them; loaded again,
-// the picture and its bytes are the same.
-TEST_P(BuiltInPicture, LoadsTheSameAgainAfterItsBytesWereGivenBack) {
+// The game's own reader, told the files are BMP, decodes them as Qt's loader does, and the
+// same again, leaving the file's bytes as they were.
+TEST_P(BuiltInPicture, ReadsAsQtsOwnLoaderDoesAndTheSameAgain) {
     const Picture& p = GetParam();
     QFile file(p.path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << p.path;
@@ -113,77 +104,6 @@ TEST_P(BuiltInPicture, LoadsTheSameAgainAfterItsBytesWereGivenBack) {
 
 INSTANTIATE_TEST_SUITE_P(All, BuiltInPicture, ::testing::ValuesIn(kPictures),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// Whether the page holding this address is mapped into the program: bit 63 of its entry in
-// /proc/self/pagemap, which a process may read about itself.
-std::optional<bool> pageMapped(std::uintptr_t address) {
-    QFile pagemap(QStringLiteral("/proc/self/pagemap"));
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    quint64 entry = 0;
-    if (!pagemap.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
-        !pagemap.seek(static_cast<qint64>(address / page * sizeof entry)) ||
-        pagemap.read(reinterpret_cast<char*>(&entry), sizeof entry) != sizeof entry) {
-        return std::nullopt;
-    }
-    return (entry >> 63) != 0;
-}
-
-// Every built-in picture's and icon's bytes, with the length field that the resource
-// compiler writes before each, in the order they lie in the program.
-std::vector<std::pair<std::uintptr_t, std::uintptr_t>> pictureBytes() {
-    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> files;
-    for (const QString& folder : {QStringLiteral(":/pictures"), QStringLiteral(":/icon")}) {
-        QDirIterator found(folder, QDir::Files);
-        while (found.hasNext()) {
-            const QResource resource(found.next());
-            const auto begin = reinterpret_cast<std::uintptr_t>(resource.data());
-            files.emplace_back(begin - sizeof(quint32),
-                               begin + static_cast<std::uintptr_t>(resource.size()));
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// Whether the files cover every byte from `at` to `end`.
-bool covered(const std::vector<std::pair<std::uintptr_t, std::uintptr_t>>& files, std::uintptr_t at,
-             std::uintptr_t end) {
-    for (const auto& [first, last] : files) {
-        if (first <= at && last > at) {
-            at = last;
-        }
-    }
-    return at >= end;
-}
-
-// Reading a picture maps the pages around it too, those of its neighbours in the program
-// file; once every picture is decoded, no page that holds only pictures' bytes stays mapped,
-// the pages where one picture ends and the next begins among them.
-TEST(BuiltInPictureBytes, AreAllGivenBackAfterEachDecoding) {
-    // Found first: reading a file's length maps its page, and with it a whole stretch around.
-    const auto files = pictureBytes();
-    for (const Picture& p : kPictures) {
-        ASSERT_FALSE(readBitmap(QString::fromLatin1(p.path)).isNull()) << p.path;
-    }
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    std::set<std::uintptr_t> pictureOnly;
-    int shared = 0;
-    for (const auto& [first, last] : files) {
-        for (std::uintptr_t at = first / page * page; at < last; at += page) {
-            if (!covered(files, at, at + page) || !pictureOnly.insert(at).second) {
-                continue;
-            }
-            shared += at < first + sizeof(quint32) || at + page > last;
-            const std::optional<bool> mapped = pageMapped(at);
-            if (!mapped) {
-                GTEST_SKIP() << "/proc/self/pagemap cannot be read here";
-            }
-            EXPECT_FALSE(*mapped) << "the page at " << (at - files.front().first);
-        }
-    }
-    EXPECT_GT(pictureOnly.size(), 100u) << "the Moon alone fills 32 pages";
-    EXPECT_GT(shared, 5) << "neighbouring pictures share pages";
-}
 
 bool isSky(QRgb c) {
     return std::max({qRed(c), qGreen(c), qBlue(c)}) < 48;

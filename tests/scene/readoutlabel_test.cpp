@@ -1,7 +1,5 @@
 #include "scene/readoutlabel.h"
 
-#include "scene/inkcells.h"
-
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -128,9 +126,9 @@ bool inksOverlap(const QFont& font, const QString& text, QSize size) {
     return false;
 }
 
-// The read-out keeps the glyphs it has drawn and puts new texts together from them: every text,
-// in faces whose advances fall on whole pixels and between them, and one whose letters overlap,
-// shows exactly what drawing its glyphs shows, however often its characters come back.
+// Every text, in faces whose advances fall on whole pixels and between them, and one whose
+// letters overlap, shows exactly what drawing its glyphs at their advances shows, however
+// often its characters come back.
 TEST(ReadoutLabel, ShowsTheGlyphsTheToolkitDrawsAtTheirAdvances) {
     struct Case {
         const char* family;
@@ -173,96 +171,6 @@ TEST(ReadoutLabel, ShowsTheGlyphsTheToolkitDrawsAtTheirAdvances) {
             << c.family << " " << c.pixels << ": " << label.text().toStdString() << ", moved";
     }
     EXPECT_TRUE(overlapped) << "no text has glyphs whose inks overlap";
-}
-
-// The game's read-out face, and a text's glyphs laid at their advances in it.
-struct ReadoutFace {
-    static QFont gameFont() {
-        QFont font(QStringLiteral("Liberation Sans Narrow"));
-        font.setPixelSize(19);
-        return font;
-    }
-    QFont font = gameFont();
-    QRawFont face = QRawFont::fromFont(font);
-    QRgb back = qRgb(239, 239, 239);
-    int ascent = QFontMetrics(font).ascent();
-    int height = QFontMetrics(font).height();
-
-    QList<InkCells::Glyph> glyphsOf(const QString& text, qreal x = 0) const {
-        const QList<quint32> indexes = face.glyphIndexesForString(text);
-        const QList<QPointF> advances = face.advancesForGlyphIndexes(indexes);
-        QList<InkCells::Glyph> glyphs;
-        for (int i = 0; i < indexes.size(); ++i) {
-            glyphs.append({0, indexes[i], x});
-            x += advances[i].x();
-        }
-        return glyphs;
-    }
-    void giveLook(InkCells& cells) const { cells.setLook(qRgb(0, 0, 0), back, height, ascent); }
-};
-
-// In the game's face, neighbouring glyphs of many speeds share a column of faint pixels but
-// touch no pixel in common: those are still put together from kept glyphs, exactly.
-TEST(InkCells, PutsTogetherGlyphsWhoseBoxesMeetButWhosePixelsDoNot) {
-    const ReadoutFace game;
-    for (const char* text : {"V: 5.0 m/s", "V: 7.9 m/s", "V: 9.4 m/s"}) {
-        const QString t = QLatin1String(text);
-        const QSize size(QFontMetrics(game.font).horizontalAdvance(t) + 4, game.height);
-        ASSERT_TRUE(inksOverlap(game.font, t, size)) << text << ": no two glyph boxes meet";
-        InkCells cells;
-        game.giveLook(cells);
-        QImage composed;
-        QPoint at;
-        ASSERT_TRUE(cells.compose({game.face}, game.glyphsOf(t), composed, at)) << text;
-        const QImage drawn = glyphsAtTheirAdvances(game.font, t, size);
-        EXPECT_TRUE(composed == drawn.copy(QRect(at, composed.size()))) << text;
-    }
-}
-
-// A new speed is drawn into the last one's image only where its glyphs changed; the image must
-// come out as one put together afresh, and nothing outside the columns said to have changed
-// may differ from the image before.
-TEST(InkCells, RedrawsOnlyTheColumnsOfTheGlyphsThatChanged) {
-    const ReadoutFace game;
-    // The texts in turn, then the last with a digit blanked where it stood: its ink must go.
-    // They start at a fraction of a pixel, as a label's text may.
-    QList<QList<InkCells::Glyph>> texts;
-    for (const char* text : {"V: 12.3 m/s", "V: 12.4 m/s", "V: 12.9 m/s", "V: 13.0 m/s",
-                             "V: 13.0 m/s", "V: 7.1 m/s", "V: 14.4 m/s", "V: 11.4 m/s"}) {
-        texts.append(game.glyphsOf(QLatin1String(text), 0.25));
-    }
-    texts.append(texts.last());
-    texts.last()[4].index = game.face.glyphIndexesForString(QStringLiteral(" ")).value(0);
-    InkCells cells;
-    game.giveLook(cells);
-    QImage composed;
-    QPoint at;
-    int narrower = 0;
-    for (qsizetype n = 0; n < texts.size(); ++n) {
-        const QImage before = composed.copy();
-        ASSERT_TRUE(cells.compose({game.face}, texts[n], composed, at)) << "text " << n;
-        InkCells fresh;
-        game.giveLook(fresh);
-        QImage expected;
-        QPoint expectedAt;
-        ASSERT_TRUE(fresh.compose({game.face}, texts[n], expected, expectedAt));
-        EXPECT_EQ(at, expectedAt) << "text " << n;
-        EXPECT_TRUE(composed == expected) << "text " << n;
-        const std::optional<QRect>& changed = cells.changedByLast();
-        if (!changed) {
-            continue;
-        }
-        ASSERT_EQ(composed.size(), before.size()) << "text " << n;
-        narrower += changed->width() < composed.width();
-        for (int y = 0; y < composed.height(); ++y) {
-            for (int x = 0; x < composed.width(); ++x) {
-                if (!changed->contains(x, y)) {
-                    ASSERT_EQ(composed.pixel(x, y), before.pixel(x, y)) << "text " << n;
-                }
-            }
-        }
-    }
-    EXPECT_GE(narrower, 3) << "the last digits' changes were drawn in place";
 }
 
 // A character the label's face lacks comes from the face the toolkit falls back to, as in
