@@ -254,7 +254,7 @@ void Driver::startReplay(std::vector<replay::Command> script) {
         replayer_->stop();
     }
     delete replayer_;
-    replayer_ = new Replayer(*this, std::move(script));
+    replayer_ = new Replayer(*this, std::move(script), this);
     connect(replayer_, &Replayer::ended, this, &Driver::replayEnded);
     if (held()) {
         replayer_->hold();

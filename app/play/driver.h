@@ -9,11 +9,10 @@
 
 #include "app/clock/gametimer.h"
 #include "app/play/recorder.h"
+#include "app/play/replayer.h"
 #include "flight/flight.h"
 #include "flight/lookahead.h"
 #include "script/script.h"
-
-class Replayer;
 
 // The window's four timers: the descent, the blinking light, the dust cloud, the take-off.
 enum class Tick { Timer1, Timer2, Timer3, Timer4 };
@@ -25,7 +24,7 @@ enum class Hand { Player, Replay };
 // comes through here: the ticks the program slept through are brought up to date first, then
 // the flight's handler runs inside the handler guard, the action is recorded, the step is shown
 // through the mirror, and the timers follow what the step made of them.
-class Driver : public QObject {
+class Driver : public QObject, public ReplayTarget {
     Q_OBJECT
 public:
     // Shows on the widgets what one step of the flight did.
@@ -34,7 +33,7 @@ public:
     explicit Driver(QObject* parent = nullptr);
     ~Driver() override;
 
-    const flight::Flight& flight() const { return flight_; }
+    const flight::Flight& flight() const override { return flight_; }
     GameTimer& timer(Tick which) const;
 
     void setMirror(Mirror mirror) { mirror_ = std::move(mirror); }
@@ -46,6 +45,8 @@ public:
     // nothing (the engine already so, the slider already there, a hidden Décollage) is not
     // made, as a control that does not change sends no event.
     void act(const replay::Command& action, Hand hand = Hand::Player);
+    // The replay's own action.
+    void replayed(const replay::Command& action) override { act(action, Hand::Replay); }
     // A tick of one of the four timers.
     void tick(Tick which);
     // Runs one of the window's own handlers under the guard, the ticks brought up to date.
@@ -58,8 +59,8 @@ public:
     // Stands the game's clock still, and sets it going again where it stood. Holds nest:
     // the pause and a replay's long run of actions each hold it, and it goes again when
     // both have let go.
-    void hold();
-    void release();
+    void hold() override;
+    void release() override;
     bool held() const { return holds_ > 0; }
 
     // Writes every flight from now on to `file`; a failure is said once through `complain`.

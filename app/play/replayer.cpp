@@ -3,8 +3,6 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
-#include "app/play/driver.h"
-
 // Off unless asked for (QT_LOGGING_RULES="jox.replay.debug=true").
 Q_LOGGING_CATEGORY(lcReplay, "jox.replay", QtWarningMsg)
 
@@ -14,9 +12,9 @@ constexpr int kPaceMs = 1;  // served on the game timers' grid, like Timer1 and 
 
 }  // namespace
 
-Replayer::Replayer(Driver& driver, std::vector<replay::Command> script)
-    : QObject(&driver),
-      driver_(driver),
+Replayer::Replayer(ReplayTarget& target, std::vector<replay::Command> script, QObject* parent)
+    : QObject(parent),
+      target_(target),
       cursor_(std::move(script)),
       pace_(QStringLiteral("ReplayPace"), kPaceMs, this) {
     connect(&pace_, &GameTimer::timeout, this, &Replayer::idleRound);
@@ -41,7 +39,7 @@ void Replayer::round() {
 
 void Replayer::idleRound() {
     // A round in which a flight timer runs is counted by its tick.
-    const flight::Board& b = driver_.flight().board();
+    const flight::Board& b = target_.flight().board();
     if (playing_ && !b.timer1 && !b.timer4) {
         round();
     }
@@ -57,7 +55,7 @@ void Replayer::playDue() {
     int played = 0;
     for (replay::Command action; playing_ && played < kSliceActions && cursor_.nextAction(action);
          ++played) {
-        driver_.act(action, Hand::Replay);
+        target_.replayed(action);
     }
     if (!playing_) {
         return;
@@ -80,9 +78,9 @@ void Replayer::holdTheClock(bool hold) {
     }
     holding_ = hold;
     if (hold) {
-        driver_.hold();
+        target_.hold();
     } else {
-        driver_.release();
+        target_.release();
     }
 }
 

@@ -5,10 +5,22 @@
 #include <vector>
 
 #include "app/clock/gametimer.h"
+#include "flight/flight.h"
 #include "script/script.h"
 #include "script/scriptcursor.h"
 
-class Driver;
+// What a replay plays into: the flight it follows, the door its actions go through, and the
+// game's clock, which it stands still while it plays a long block of actions.
+class ReplayTarget {
+public:
+    virtual const flight::Flight& flight() const = 0;
+    virtual void replayed(const replay::Command& action) = 0;
+    virtual void hold() = 0;
+    virtual void release() = 0;
+
+protected:
+    ~ReplayTarget() = default;
+};
 
 // Plays a script through the driver at the game's pace, as if the player did it: the Motor
 // button goes down, the slider moves, New and Décollage are clicked, all shown as the
@@ -21,7 +33,7 @@ class Driver;
 class Replayer : public QObject {
     Q_OBJECT
 public:
-    Replayer(Driver& driver, std::vector<replay::Command> script);
+    Replayer(ReplayTarget& target, std::vector<replay::Command> script, QObject* parent);
 
     // Plays the actions that come before the first round.
     void begin();
@@ -50,7 +62,7 @@ private:
     void end(const char* why);
     void holdTheClock(bool hold);
 
-    Driver& driver_;
+    ReplayTarget& target_;
     replay::ScriptCursor cursor_;
     GameTimer pace_;
     QTimer nextSlice_;

@@ -18,7 +18,6 @@
 #include "app/play/showme.h"
 #include "app/window/bestnotice.h"
 #include "app/window/fonts.h"
-#include "app/window/form1accessible.h"
 #include "app/window/gamehelp.h"
 #include "app/window/gamekeys.h"
 #include "app/window/pause.h"
@@ -87,7 +86,7 @@ void fitCaption(QLabel* caption) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-    installWindowAccessibility();  // before any control is asked for its accessible face
+    installAccessibility();
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Atterrissage"));

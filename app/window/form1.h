@@ -91,6 +91,9 @@ private:
     void describeControls();
     // Tells screen readers the altitude when its whole metres changed.
     void tellAltitude();
+    // What screen readers make of the window and its controls (form1accessible.cpp); installed
+    // before any control is asked for its accessible face.
+    static void installAccessibility();
     void setFlightControlsEnabled(bool enabled);
 
     // Shows on the widgets what one step of the flight did.

@@ -172,6 +172,10 @@ void installWindowAccessibility() {
     (void)installed;
 }
 
+void TForm1::installAccessibility() {
+    installWindowAccessibility();
+}
+
 void TForm1::tellAltitude() {
     const int metres = altitudeMetres(flight());
     if (metres == toldAltitude_) {
