@@ -11,8 +11,8 @@
 // almost every tick. It places each character's glyph at its advance, as a plain text-out
 // does, so a new text costs no shaping and no layout: a QLabel spent most of a tick there.
 // A character its face lacks (a regional decimal separator, say) is taken from the face the
-// toolkit falls back to, as any other label would show it. The label's alignment and other
-// layout settings are not used: the text always starts at the left of its contents.
+// toolkit falls back to, as any other label would show it. It is a label for what screen
+// readers make of it; being always fitted to its text, it has no alignment or layout to keep.
 class ReadoutLabel : public QLabel {
     Q_OBJECT
 public:

@@ -168,7 +168,6 @@ void TForm1::buildControlsPanel() {
 
     Label1 = place(new ReadoutLabel(tr("V"), Panel1), "Label1", layout::Label1);
     Label1->setAutoFillBackground(true);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(readoutFont(19));
 
     mot = place(new MotorButton(Panel1), "mot", layout::mot);
