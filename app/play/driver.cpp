@@ -1,5 +1,7 @@
 #include "app/play/driver.h"
 
+#include <algorithm>
+
 #include "app/play/handlerguard.h"
 #include "app/play/replayer.h"
 
@@ -53,17 +55,24 @@ void Driver::setDecimalSeparator(const std::string& separator) {
 // The descent and the climb tell their timers how many of their next ticks would show
 // nothing new; a replay acts on whatever round its script says, so it is woken for each.
 void Driver::sleepThroughQuietTicks() {
-    const auto quietAhead = [this](flight::Step step) {
-        return [this, step](int limit) {
+    const auto quietAhead = [this](flight::Step step, const std::function<int(int)>* alsoMoves) {
+        return [this, step, alsoMoves](int limit) {
             const flight::Board& b = flight_.board();
             if (replaying() || (b.timer1 && b.timer4)) {
                 return 0;
             }
-            return flight::quietSteps(flight_, step, limit);
+            const int quiet = flight::quietSteps(flight_, step, limit);
+            return quiet > 0 && alsoMoves != nullptr && *alsoMoves
+                       ? std::min(quiet, (*alsoMoves)(quiet))
+                       : quiet;
         };
     };
-    timer(Tick::Timer1).setQuietAhead(quietAhead(&flight::Flight::Timer1Timer));
-    timer(Tick::Timer4).setQuietAhead(quietAhead(&flight::Flight::Timer4Timer));
+    timer(Tick::Timer1).setQuietAhead(quietAhead(&flight::Flight::Timer1Timer, &descentAlsoMoves_));
+    timer(Tick::Timer4).setQuietAhead(quietAhead(&flight::Flight::Timer4Timer, nullptr));
+}
+
+void Driver::setDescentAlsoMoves(std::function<int(int limit)> stillAhead) {
+    descentAlsoMoves_ = std::move(stillAhead);
 }
 
 // The descent runs from the start, without any action of the player; the light blinks for

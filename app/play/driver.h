@@ -38,6 +38,10 @@ public:
 
     void setMirror(Mirror mirror) { mirror_ = std::move(mirror); }
     void setDecimalSeparator(const std::string& separator);
+    // Something beside the flight that the descent's ticks move (the ghost) tells how many of
+    // the next ticks, up to the limit, leave it as it stands: the program sleeps through no
+    // tick that moves it, as through none that moves the craft.
+    void setDescentAlsoMoves(std::function<int(int limit)> stillAhead);
 
     // The reset the window's creation runs.
     void create();
@@ -97,6 +101,7 @@ private:
     flight::Flight flight_;
     GameTimer* timers_[4];
     Mirror mirror_;
+    std::function<int(int limit)> descentAlsoMoves_;
     std::unique_ptr<Recorder> recorder_;
     Replayer* replayer_ = nullptr;  // a child of the driver
     int holds_ = 0;

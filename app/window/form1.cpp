@@ -20,6 +20,8 @@
 #include "app/window/fonts.h"
 #include "app/window/gamehelp.h"
 #include "app/window/gamekeys.h"
+#include "app/window/ghostflight.h"
+#include "app/window/logbookview.h"
 #include "app/window/pause.h"
 #include "app/window/placement.h"
 #include "app/window/regional.h"
@@ -263,7 +265,6 @@ void TForm1::buildPlay() {
     connect(pause_, &GamePause::changed, this, [this](bool on) { setFlightControlsEnabled(!on); });
     connect(driver_, &Driver::descentStarting, pause_, &GamePause::end);
     help_ = new GameHelp(*pause_, *pic, this);
-    keys_ = new GameKeys(*this, *driver_, *pause_, *help_, *power);
     showMe_ = new ShowMe(*driver_);
     connect(help_, &GameHelp::showMeAsked, showMe_, &ShowMe::start);
     connect(showMe_, &ShowMe::playingChanged, demonotice, &QWidget::setVisible);
@@ -272,6 +273,11 @@ void TForm1::buildPlay() {
         *driver_, [](const QString& message) { showError(message); }, this);
     bestNotice_ = new BestNotice(*pic, this);
     connect(roundLog_, &RoundLog::kept, bestNotice_, &BestNotice::say);
+    logbookView_ = new LogbookView(roundLog_->book(), *pause_, *this, this);
+    connect(logbookView_, &LogbookView::watchAsked, this, &TForm1::startReplay);
+    ghost_ = new GhostFlight(*driver_, roundLog_->book(), *jox, this);
+    connect(roundLog_, &RoundLog::kept, ghost_, &GhostFlight::kept);
+    keys_ = new GameKeys(*this, *driver_, *pause_, *help_, *logbookView_, *ghost_, *power);
     // The sounds follow every step, Show me's and a replay's too; the pause (and the help,
     // which pauses) holds them.
     sound_ = new SoundSwitch(*pic, this);

@@ -14,6 +14,8 @@ class Driver;
 class GameHelp;
 class GameKeys;
 class GamePause;
+class GhostFlight;
+class LogbookView;
 class ImageControl;
 class NeedleGauge;
 class PaintBox;
@@ -45,6 +47,8 @@ public:
     ShowMe& showMe() const { return *showMe_; }
     RoundLog& roundLog() const { return *roundLog_; }
     BestNotice& bestNotice() const { return *bestNotice_; }
+    LogbookView& logbookView() const { return *logbookView_; }
+    GhostFlight& ghost() const { return *ghost_; }
 
     // Writes every flight from now on to `file` as a replay script. A file that cannot be
     // written is said once, on standard error and over the scene, and the game goes on.
@@ -142,6 +146,8 @@ private:
     ShowMe* showMe_ = nullptr;
     RoundLog* roundLog_ = nullptr;
     BestNotice* bestNotice_ = nullptr;
+    LogbookView* logbookView_ = nullptr;
+    GhostFlight* ghost_ = nullptr;
     RunPicture lune_;
     bool painted_ = false;
     int toldAltitude_ = -1;

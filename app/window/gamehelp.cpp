@@ -67,6 +67,7 @@ QStringList GameHelp::lines() {
         tr("Ctrl+Q, Ctrl+W : quitter"),
         tr("S : « Show me », le meilleur vol, joué par le jeu"),
         tr("A : à propos du jeu"),
+        tr("L : le carnet de vol ; G : le fantôme du meilleur vol"),
         QString(),
         tr("Posez-vous à 5 m/s au plus :"),
         tr("au-delà de 10 m/s, c'est le crash."),

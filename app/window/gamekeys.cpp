@@ -11,6 +11,8 @@
 #include "app/clock/monotonic.h"
 #include "app/play/driver.h"
 #include "app/window/gamehelp.h"
+#include "app/window/ghostflight.h"
+#include "app/window/logbookview.h"
 #include "app/window/pause.h"
 #include "flight/layout.h"
 #include "scene/scenesign.h"
@@ -68,6 +70,10 @@ KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers) {
             return KeyAction::Help;
         case Qt::Key_M:
             return KeyAction::Mute;
+        case Qt::Key_L:
+            return KeyAction::Logbook;
+        case Qt::Key_G:
+            return KeyAction::Ghost;
         default:
             return KeyAction::None;
     }
@@ -121,13 +127,15 @@ bool isAbout(const QKeyEvent& key) {
 }  // namespace
 
 GameKeys::GameKeys(QWidget& window, Driver& driver, GamePause& pause, GameHelp& help,
-                   const QWidget& slider)
+                   LogbookView& logbook, GhostFlight& ghost, const QWidget& slider)
     : QObject(&window),
       window_(window),
       slider_(slider),
       driver_(driver),
       pause_(pause),
-      help_(help) {
+      help_(help),
+      logbook_(logbook),
+      ghost_(ghost) {
     qApp->installEventFilter(this);
 }
 
@@ -153,6 +161,12 @@ bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
         return watched == &slider_ && wheel(*static_cast<QWheelEvent*>(event));
     }
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (logbook_.isShown()) {
+        if (type == QEvent::KeyPress) {
+            logbookKey(*key);
+        }
+        return true;  // the logbook's, or it only takes the logbook away
+    }
     if (help_.isShown() && type == QEvent::KeyPress && key->isAutoRepeat()) {
         return true;  // a held key, F1 among them, neither closes the help nor acts
     }
@@ -178,9 +192,41 @@ bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-// A click while the help is shown only takes it away, but for the help's own button; a
+// While the logbook is shown, its keys choose and watch a flight; Escape and L take it away,
+// and so does any other key, as from the help, doing nothing else. A held key repeats only
+// the choice.
+void GameKeys::logbookKey(const QKeyEvent& key) {
+    if (isModifierOnly(key.key())) {
+        return;
+    }
+    const Qt::KeyboardModifiers held = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const int rows = held != Qt::NoModifier          ? 0
+                     : key.key() == Qt::Key_Up       ? -1
+                     : key.key() == Qt::Key_Down     ? 1
+                     : key.key() == Qt::Key_PageUp   ? -LogbookView::kPage
+                     : key.key() == Qt::Key_PageDown ? LogbookView::kPage
+                     : key.key() == Qt::Key_Home     ? -static_cast<int>(logbook_.flights().size())
+                     : key.key() == Qt::Key_End      ? static_cast<int>(logbook_.flights().size())
+                                                     : 0;
+    if (rows != 0) {
+        logbook_.moveChoice(rows);
+    } else if (key.isAutoRepeat()) {
+        return;
+    } else if (held == Qt::NoModifier &&
+               (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)) {
+        logbook_.watchChosen();
+    } else {
+        logbook_.hide();
+    }
+}
+
+// A click while the logbook is shown is its own: a line chooses a flight, a double click
+// watches it. A click while the help is shown only takes it away, but for the help's own button; a
 // click on the scene while the game is paused sets it going again.
 bool GameKeys::mouse(QObject* watched, const QMouseEvent& event) {
+    if (logbook_.isShown()) {
+        return false;
+    }
     if (help_.isShown()) {
         if (help_.ownsButton(watched)) {
             return false;  // the help's own buttons take their clicks
@@ -210,11 +256,11 @@ bool GameKeys::wheel(const QWheelEvent& event) {
 }
 
 static const char* actionName(KeyAction action) {
-    static const char* const names[] = {"none",        "engine",        "thrust-up",
-                                        "thrust-down", "thrust-up-two", "thrust-down-two",
-                                        "thrust-full", "thrust-none",   "new",
-                                        "takeoff",     "pause",         "help",
-                                        "mute",        "quit"};
+    static const char* const names[] = {
+        "none",          "engine",          "thrust-up",   "thrust-down",
+        "thrust-up-two", "thrust-down-two", "thrust-full", "thrust-none",
+        "new",           "takeoff",         "pause",       "help",
+        "mute",          "logbook",         "ghost",       "quit"};
     return names[static_cast<int>(action)];
 }
 
@@ -266,6 +312,12 @@ void GameKeys::perform(KeyAction action) {
             break;
         case KeyAction::Mute:
             emit muteAsked();
+            break;
+        case KeyAction::Logbook:
+            logbook_.show();
+            break;
+        case KeyAction::Ghost:
+            ghost_.toggle();
             break;
         case KeyAction::Quit:
             // As the window's close button: whichever window shows the game closes, and the

@@ -8,6 +8,9 @@ class QWheelEvent;
 class Driver;
 class GameHelp;
 class GamePause;
+class GhostFlight;
+class LogbookView;
+class QKeyEvent;
 class QWidget;
 
 // What a key does in the game, whatever control has the focus.
@@ -25,6 +28,8 @@ enum class KeyAction {
     Pause,
     Help,
     Mute,
+    Logbook,
+    Ghost,
     Quit,
 };
 
@@ -39,7 +44,7 @@ class GameKeys : public QObject {
 public:
     // The keys of `window`, and of the widgets in it; the wheel over `slider` moves it.
     GameKeys(QWidget& window, Driver& driver, GamePause& pause, GameHelp& help,
-             const QWidget& slider);
+             LogbookView& logbook, GhostFlight& ghost, const QWidget& slider);
 
 signals:
     void muteAsked();
@@ -50,6 +55,7 @@ protected:
 private:
     bool inWindow(QObject* watched) const;
     bool mouse(QObject* watched, const QMouseEvent& event);
+    void logbookKey(const QKeyEvent& key);
     bool wheel(const QWheelEvent& event);
     void perform(KeyAction action);
     void stepThrust(int notches);  // positive: more thrust
@@ -59,5 +65,7 @@ private:
     Driver& driver_;
     GamePause& pause_;
     GameHelp& help_;
+    LogbookView& logbook_;
+    GhostFlight& ghost_;
     int wheelTurned_ = 0;  // eighths of a degree, towards the next notch
 };

@@ -125,8 +125,9 @@ TEST_F(WindowLayout, StacksTheSceneInCreationOrderUnderThePanels) {
             order << child->objectName();
         }
     }
-    const QStringList expected = {"Shape1", "picred", "pic", "flam1", "jox", "Shape2", "lux",
-                                  "nuagepic", "Image1", "base", "module", "limite", "Shape3",
+    // The ghost flies over the scene, under the craft and all that stands over it.
+    const QStringList expected = {"Shape1", "picred", "pic", "flam1", "ghost", "jox", "Shape2",
+                                  "lux", "nuagepic", "Image1", "base", "module", "limite", "Shape3",
                                   "Panel1", "Panel2", "helphint",
                                   // The pause sign, the help and its About page, and the
                                   // mute sign, over everything else.
