@@ -56,13 +56,13 @@ void extent(const QVector<QPointF>& points, double& low, double& high) {
 QString title(Plot plot) {
     switch (plot) {
         case Plot::Altitude:
-            return QStringLiteral("altitude (px)");
+            return FlightChart::tr("altitude (px)");
         case Plot::Speed:
-            return QStringLiteral("speed (m/s)");
+            return FlightChart::tr("vitesse (m/s)");
         case Plot::Fuel:
             break;
     }
-    return QStringLiteral("fuel");
+    return FlightChart::tr("carburant");
 }
 
 }  // namespace
@@ -149,10 +149,11 @@ void FlightChart::drawPlot(QPainter& painter, Plot plot) const {
     painter.setClipRect(r);
     drawBurns(painter, plot);
     if (plot == Plot::Altitude) {
-        drawLevel(painter, plot, 0.0, kGround, QStringLiteral("ground"));
+        drawLevel(painter, plot, 0.0, kGround, tr("sol"), Qt::AlignRight);
     } else if (plot == Plot::Speed) {
-        drawLevel(painter, plot, 5.0, kDamage, QStringLiteral("5 m/s"));
-        drawLevel(painter, plot, 10.0, kCrash, QStringLiteral("10 m/s"));
+        // The two limits lie close on a fast flight's scale: their names stand apart.
+        drawLevel(painter, plot, 5.0, kDamage, QStringLiteral("5 m/s"), Qt::AlignLeft);
+        drawLevel(painter, plot, 10.0, kCrash, QStringLiteral("10 m/s"), Qt::AlignRight);
     }
     drawCurve(painter, plot, curve(best_, plot), kBestColour);
     drawCurve(painter, plot, curve(flown_, plot), kFlownColour);
@@ -170,13 +171,17 @@ void FlightChart::drawPlot(QPainter& painter, Plot plot) const {
 }
 
 void FlightChart::drawLevel(QPainter& painter, Plot plot, double value, const QColor& colour,
-                            const QString& label) const {
+                            const QString& label, Qt::Alignment side) const {
     const QRect r = plotRect(plot);
     const int y = pixelAt(plot, {0.0, value}).y();
     painter.setPen(QPen(colour, 1, Qt::DashLine));
     painter.drawLine(r.left(), y, r.right(), y);
-    painter.drawText(QRect(r.left(), y - 14, r.width() - 4, 13), Qt::AlignRight | Qt::AlignBottom,
-                     label);
+    // On the left, clear of the plot's title.
+    const int indent =
+        side == Qt::AlignLeft ? 4 + painter.fontMetrics().horizontalAdvance(title(plot)) + 8 : 4;
+    painter.drawText(
+        QRect(r.left() + (side == Qt::AlignLeft ? indent : 0), y - 14, r.width() - indent, 13),
+        side | Qt::AlignBottom, label);
 }
 
 void FlightChart::drawBurns(QPainter& painter, Plot plot) const {
@@ -223,7 +228,7 @@ void FlightChart::drawTimeAxis(QPainter& painter) const {
         const double tick = end * i / 4.0;
         const int x = pixelAt(Plot::Fuel, {tick, 0.0}).x();
         painter.drawLine(x, bottom.bottom() + 1, x, bottom.bottom() + 4);
-        const QString label = i == 4 ? QStringLiteral("%1 ticks").arg(tick) : QString::number(tick);
+        const QString label = i == 4 ? tr("%1 tops").arg(tick) : QString::number(tick);
         const int width = painter.fontMetrics().horizontalAdvance(label);
         const int left = std::clamp(x - width / 2, 0, this->width() - width);
         painter.drawText(left, bottom.bottom() + 5 + painter.fontMetrics().ascent(), label);
@@ -235,9 +240,9 @@ void FlightChart::drawLegend(QPainter& painter) const {
     int x = kLeft;
     const int y = 4;
     const std::pair<QColor, QString> entries[] = {
-        {kFlownColour, QStringLiteral("this flight")},
-        {kBestColour, QStringLiteral("best landing")},
-        {kBurnEdge, QStringLiteral("engine burning")},
+        {kFlownColour, tr("ce vol")},
+        {kBestColour, tr("le meilleur alunissage")},
+        {kBurnEdge, tr("moteur allumé")},
     };
     for (const auto& [colour, text] : entries) {
         painter.fillRect(QRect(x, y + 3, 10, 4), colour);

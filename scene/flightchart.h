@@ -31,6 +31,8 @@ public:
     explicit FlightChart(QWidget* parent = nullptr);
 
     void setFlights(const ChartCurves& flown, const ChartCurves& best);
+    const ChartCurves& flown() const { return flown_; }
+    const ChartCurves& best() const { return best_; }
 
     // Where each plot is drawn, in the chart's coordinates, and the values it spans: x the
     // ticks from 0, y the plot's quantity from its lowest value, top(), to its highest,
@@ -48,7 +50,7 @@ protected:
 private:
     void drawPlot(QPainter& painter, Plot plot) const;
     void drawLevel(QPainter& painter, Plot plot, double value, const QColor& colour,
-                   const QString& label) const;
+                   const QString& label, Qt::Alignment side) const;
     void drawBurns(QPainter& painter, Plot plot) const;
     void drawCurve(QPainter& painter, Plot plot, const QVector<QPointF>& points,
                    const QColor& colour) const;

@@ -55,20 +55,24 @@ void Driver::setDecimalSeparator(const std::string& separator) {
 // The descent and the climb tell their timers how many of their next ticks would show
 // nothing new; a replay acts on whatever round its script says, so it is woken for each.
 void Driver::sleepThroughQuietTicks() {
-    const auto quietAhead = [this](flight::Step step, const std::function<int(int)>* alsoMoves) {
-        return [this, step, alsoMoves](int limit) {
-            const flight::Board& b = flight_.board();
-            if (replaying() || (b.timer1 && b.timer4)) {
-                return 0;
-            }
-            const int quiet = flight::quietSteps(flight_, step, limit);
-            return quiet > 0 && alsoMoves != nullptr && *alsoMoves
-                       ? std::min(quiet, (*alsoMoves)(quiet))
-                       : quiet;
-        };
-    };
-    timer(Tick::Timer1).setQuietAhead(quietAhead(&flight::Flight::Timer1Timer, &descentAlsoMoves_));
-    timer(Tick::Timer4).setQuietAhead(quietAhead(&flight::Flight::Timer4Timer, nullptr));
+    timer(Tick::Timer1).setQuietAhead([this](int limit) {
+        return quietAhead(Tick::Timer1, limit);
+    });
+    timer(Tick::Timer4).setQuietAhead([this](int limit) {
+        return quietAhead(Tick::Timer4, limit);
+    });
+}
+
+int Driver::quietAhead(Tick which, int limit) const {
+    const flight::Board& b = flight_.board();
+    if (replaying() || (b.timer1 && b.timer4)) {
+        return 0;
+    }
+    if (which == Tick::Timer4) {
+        return flight::quietSteps(flight_, &flight::Flight::Timer4Timer, limit);
+    }
+    const int quiet = flight::quietSteps(flight_, &flight::Flight::Timer1Timer, limit);
+    return quiet > 0 && descentAlsoMoves_ ? std::min(quiet, descentAlsoMoves_(quiet)) : quiet;
 }
 
 void Driver::setDescentAlsoMoves(std::function<int(int limit)> stillAhead) {

@@ -42,6 +42,9 @@ public:
     // the next ticks, up to the limit, leave it as it stands: the program sleeps through no
     // tick that moves it, as through none that moves the craft.
     void setDescentAlsoMoves(std::function<int(int limit)> stillAhead);
+    // How many of the next ticks of the descent (Timer1) or the climb (Timer4), up to
+    // `limit`, the program sleeps through: those that would show nothing.
+    int quietAhead(Tick which, int limit) const;
 
     // The reset the window's creation runs.
     void create();

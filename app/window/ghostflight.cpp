@@ -13,7 +13,10 @@ GhostFlight::GhostFlight(Driver& driver, logbook::Logbook& book, QWidget& craft,
     : QObject(parent), driver_(driver), book_(book), craft_(new GhostCraft(craft.parentWidget())) {
     craft_->setObjectName(QStringLiteral("ghost"));
     craft_->setPicture(loadPicture(QStringLiteral("jox")));
+    // The craft's box shows what it shows of the picture.
+    craft_->resize(craft.size());
     craft_->move(GhostCraft::leftBeside(craft.geometry()), craft.y());
+    startTop_ = craft.y();
     // Over the scene, under the craft and all that stands over it: the dust cloud, the signs.
     craft_->stackUnder(&craft);
     craft_->hide();
@@ -45,6 +48,7 @@ GhostFlight::GhostFlight(Driver& driver, logbook::Logbook& book, QWidget& craft,
 
 void GhostFlight::acted(const replay::Command& action) {
     if (action.verb == replay::Verb::New) {
+        startTop_ = driver_.flight().board().joxTop;
         restarting_ = false;
         climbing_ = false;
         tick_ = 0;
@@ -97,8 +101,14 @@ bool GhostFlight::isShown() const {
     return on_ && !trace_.samples.empty() && !climbing_;
 }
 
-// After the landing's touchdown the ghost stays where it came down.
+// Every round begins where the craft stands at its start, which is not where a fresh game's
+// stands: New puts the craft at the scene's very top. From the first tick on, the landing's
+// own tops; after its touchdown the ghost stays where it came down.
 int GhostFlight::topAt(std::uint64_t tick) const {
+    if (tick == 0) {
+        // Inside New the flight already stands where the round begins.
+        return restarting_ ? driver_.flight().board().joxTop : startTop_;
+    }
     const std::size_t last = trace_.samples.size() - 1;
     return trace_.samples[std::min<std::uint64_t>(tick, last)].craftTop;
 }

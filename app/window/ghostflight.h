@@ -57,6 +57,7 @@ private:
     logbook::FlightTrace trace_;
     std::optional<std::string> next_;  // a better landing, flown from the next New
     std::uint64_t tick_ = 0;
+    int startTop_ = 0;  // the craft's top at the round's start
     bool on_ = false;
     bool loaded_ = false;
     bool climbing_ = false;

@@ -21,8 +21,9 @@ const QColor kText(255, 255, 255);
 const QColor kChosenText(0, 0, 48);
 
 constexpr int kMargin = 8;
-constexpr int kLeftWidth = 264;                    // the list's column; the chart takes the rest
-constexpr int kColumnWidths[] = {40, 74, 70, 38};  // the fuel takes what is left
+constexpr int kLeftWidth = 276;                    // the list's column; the chart takes the rest
+// The columns fit beside the scroll bar that a long logbook brings.
+constexpr int kColumnWidths[] = {30, 74, 76, 38, 38};
 
 void paint(QWidget* widget, const QColor& text) {
     QPalette p = widget->palette();
@@ -79,12 +80,12 @@ void LogbookView::build() {
     list_->setAllColumnsShowFocus(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setFont(gameFont(12));
+    list_->setFont(gameFont(11));
     list_->setHeaderLabels(LogbookLines::headers());
     for (int i = 0; i < static_cast<int>(std::size(kColumnWidths)); ++i) {
         list_->setColumnWidth(i, kColumnWidths[i]);
     }
-    list_->header()->setStretchLastSection(true);
+    list_->header()->setStretchLastSection(false);
     list_->header()->setSectionsMovable(false);
     paint(list_, kText);
     connect(list_, &QTreeWidget::currentItemChanged, this, &LogbookView::chartChosen);

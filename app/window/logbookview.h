@@ -43,7 +43,7 @@ public:
     // was shown.
     const std::vector<logbook::LogEntry>& flights() const { return entries_; }
     QStringList bestLines() const;
-    const FlightChart& chart() const { return *chart_; }
+    FlightChart& chart() const { return *chart_; }
     QWidget& panel() const { return *panel_; }
     QTreeWidget& list() const { return *list_; }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "app/logbook/flighttrace.h"
+#include "app/window/chartcurves.h"
 #include "flight/fpu.h"
 #include "keptgame.h"
 #include "scene/flightchart.h"
@@ -15,23 +16,6 @@
 namespace {
 
 using Plot = FlightChart::Plot;
-
-ChartCurves curvesOf(const logbook::FlightTrace& trace) {
-    ChartCurves c;
-    for (const logbook::TraceSample& s : trace.samples) {
-        const double t = static_cast<double>(s.tick);
-        c.altitude << QPointF(t, logbook::altitudeAboveGround(s.ypos));
-        c.speed << QPointF(t, s.vitesse);
-        c.fuel << QPointF(t, s.fuel);
-    }
-    for (const std::uint64_t t : trace.engineOn) {
-        c.engineOn << static_cast<double>(t);
-    }
-    for (const std::uint64_t t : trace.engineOff) {
-        c.engineOff << static_cast<double>(t);
-    }
-    return c;
-}
 
 logbook::FlightTrace traceOf(const std::string& script) {
     flight::setupArithmetic();
@@ -52,7 +36,7 @@ protected:
         best = traceOf(builtInLanding());
         // A descent that brakes too late, too long: more fuel burnt, and a crash for it.
         flown = traceOf("run 1450\nslider 0\nengine on\nrun 62\nengine off\nrun 300\n");
-        chart.setFlights(curvesOf(flown), curvesOf(best));
+        chart.setFlights(chartCurves(flown), chartCurves(best));
         image = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
