@@ -21,7 +21,7 @@ const QColor kText(255, 255, 255);
 const QColor kChosenText(0, 0, 48);
 
 constexpr int kMargin = 8;
-constexpr int kLeftWidth = 276;                    // the list's column; the chart takes the rest
+constexpr int kLeftWidth = 276;  // the list's column; the chart takes the rest
 // The columns fit beside the scroll bar that a long logbook brings.
 constexpr int kColumnWidths[] = {30, 74, 76, 38, 38};
 
