@@ -1,6 +1,7 @@
 // The logbook over the window: L shows it and stands the game still, Up and Down choose a
 // flight whose chart is drawn beside the pilot's best landing, Enter watches it again.
 
+#include <QKeySequence>
 #include <QTreeWidget>
 
 #include "app/play/driver.h"
@@ -60,7 +61,7 @@ TEST_F(LogbookWindow, LShowsTheBestsAndTheFlightsNewestFirstAndStandsTheGameStil
 TEST_F(LogbookWindow, EscapeLOrAnyOtherKeyTakesItAwayAndOnlyThat) {
     for (const Qt::Key key :
          {Qt::Key_Escape, Qt::Key_L, Qt::Key_Space, Qt::Key_N, Qt::Key_F1, Qt::Key_P, Qt::Key_G}) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         const float ypos = form->flight().vars().ypos;
         press(Qt::Key_L);
         ASSERT_TRUE(view().isShown());
@@ -97,7 +98,7 @@ TEST_F(LogbookWindow, UpAndDownChooseTheFlightTheChartShows) {
     };
     for (const Step step : {Step{Qt::Key_Down, 1}, Step{Qt::Key_Down, 1}, Step{Qt::Key_Up, 2},
                             Step{Qt::Key_Up, 2}, Step{Qt::Key_End, 1}, Step{Qt::Key_Home, 2}}) {
-        SCOPED_TRACE(QTest::toString(step.key));
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
         press(step.key);
         ASSERT_TRUE(view().isShown()) << "the choice is the logbook's own key";
         ASSERT_TRUE(view().chosen());
