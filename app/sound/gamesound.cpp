@@ -32,7 +32,7 @@ void nameTheStream() {
     // Qt asks for a short buffer but not for the device to follow it; this asks for both, or
     // the server may keep seconds of sound queued ahead of the game.
     if (!qEnvironmentVariableIsSet("PULSE_LATENCY_MSEC")) {
-        qputenv("PULSE_LATENCY_MSEC", "15");
+        qputenv("PULSE_LATENCY_MSEC", "40");
     }
     if (!qEnvironmentVariableIsSet("PULSE_PROP_media.role")) {
         qputenv("PULSE_PROP_media.role", "game");

@@ -24,10 +24,11 @@ public:
     // Opens the device and starts pulling samples; on the output's own thread.
     Q_INVOKABLE void start();
 
-    // The stream's buffer: short enough that a sound starts within a tick or so of its order;
-    // it is topped up every few milliseconds.
-    static constexpr int kBufferFrames = 960;  // 20 ms
-    static constexpr int kFeedMs = 4;
+    // The stream's buffer: short enough that a sound starts within a few ticks of its order,
+    // long enough to be topped up seldom. Each top-up wakes this thread and the sound server's
+    // client loop, and those wake-ups are most of what the sound costs.
+    static constexpr int kBufferFrames = 2400;  // 50 ms
+    static constexpr int kFeedMs = 20;
 
 private:
     void onState();
