@@ -9,7 +9,7 @@ packages="
     libboost1.81-dev
     g++-aarch64-linux-gnu qemu-user-static
     fonts-liberation fonts-dejavu-core
-    xvfb xauth x11-utils xdotool imagemagick librsvg2-bin
+    xvfb xauth x11-utils xdotool imagemagick librsvg2-bin openbox
     qt6-wayland
     desktop-file-utils appstream dpkg-dev file lintian man-db
     locales python3 unicode-data

@@ -53,21 +53,13 @@ void ScaledWindow::setScale(double scale) {
     setFixedSize(scaledSize(window_.size(), scale));
 }
 
-void ScaledWindow::showEvent(QShowEvent* event) {
-    QGraphicsView::showEvent(event);
-    if (fitted_) {
-        return;
-    }
-    fitted_ = true;
-    // The scale was chosen on a guess of the desktop's frame; now the frame is known.
+void ScaledWindow::fitFramed(const QMargins& frame) {
     const QScreen* screen = this->screen();
     if (!screen) {
         return;
     }
-    const QRect area = screen->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    setScale(fitScale(window_.size(), frame, area.size()));
-    move(placeWithin(QRect(frameGeometry().topLeft(), size() + frame), area));
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    setScale(fitScale(window_.size(), frameSize, screen->availableGeometry().size()));
 }
 
 void ScaledWindow::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QMargins>
 
 class QGraphicsProxyWidget;
 
@@ -13,8 +14,10 @@ public:
     ScaledWindow(QWidget& window, double scale);
     ~ScaledWindow() override;
 
+    // Scales the window just enough for it to be whole on its screen with `frame` around it.
+    void fitFramed(const QMargins& frame);
+
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -24,5 +27,4 @@ private:
     QWidget& window_;
     QGraphicsProxyWidget* proxy_ = nullptr;
     double scale_ = 1.0;
-    bool fitted_ = false;
 };

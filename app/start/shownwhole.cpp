@@ -30,7 +30,11 @@ ShownWhole::ShownWhole(TForm1& window) : window_(window) {
         return;
     }
     scaled_ = std::make_unique<ScaledWindow>(window, scale);
-    placeOnScreen(scaled_.get(), QPoint(flight::layout::Form1.left, flight::layout::Form1.top));
+    // The scale was chosen on a guess of the desktop's frame; it is chosen again once the frame
+    // is known.
+    ScaledWindow* scaled = scaled_.get();
+    scaled->move(QPoint(flight::layout::Form1.left, flight::layout::Form1.top));
+    keepWholeOnScreen(scaled, [scaled](const QMargins& frame) { scaled->fitFramed(frame); });
     scaled_->show();
 }
 
