@@ -49,6 +49,7 @@ GameTimer& Driver::timer(Tick which) const {
 }
 
 void Driver::setDecimalSeparator(const std::string& separator) {
+    separator_ = separator;
     flight_.setDecimalSeparator(separator);
 }
 
@@ -273,6 +274,21 @@ void Driver::startReplay(std::vector<replay::Command> script) {
         replayer_->hold();
     }
     replayer_->begin();
+}
+
+void Driver::startReplayAfresh(std::vector<replay::Command> script) {
+    upToDate();
+    runHandler("FormCreate", [this] {
+        flight_ = flight::Flight();
+        flight_.setDecimalSeparator(separator_);
+        // Every control is shown anew, as the fresh game has it.
+        flight::Events whole = flight_.FormCreate();
+        whole.written = ~std::uint32_t{0};
+        whole.columnWiped = true;
+        whole.joxDrawn = flight_.board().joxPicture;
+        show(whole);
+    });
+    startReplay(std::move(script));
 }
 
 bool Driver::replaying() const {

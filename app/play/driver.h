@@ -78,6 +78,10 @@ public:
 
     // Plays `script` at the game's pace until the player takes over.
     void startReplay(std::vector<replay::Command> script);
+    // The same from a game as it is when the window opens: a kept flight is flown from one,
+    // and New alone leaves some of a game as it was (an ascent stage that fell back stays on
+    // the ground).
+    void startReplayAfresh(std::vector<replay::Command> script);
     bool replaying() const;
 
 signals:
@@ -102,6 +106,7 @@ private:
     void sleepThroughQuietTicks();
 
     flight::Flight flight_;
+    std::string separator_ = ".";
     GameTimer* timers_[4];
     Mirror mirror_;
     std::function<int(int limit)> descentAlsoMoves_;

@@ -274,7 +274,7 @@ void TForm1::buildPlay() {
     bestNotice_ = new BestNotice(*pic, this);
     connect(roundLog_, &RoundLog::kept, bestNotice_, &BestNotice::say);
     logbookView_ = new LogbookView(roundLog_->book(), *pause_, *this, this);
-    connect(logbookView_, &LogbookView::watchAsked, this, &TForm1::startReplay);
+    connect(logbookView_, &LogbookView::watchAsked, driver_, &Driver::startReplayAfresh);
     ghost_ = new GhostFlight(*driver_, roundLog_->book(), *jox, this);
     connect(roundLog_, &RoundLog::kept, ghost_, &GhostFlight::kept);
     keys_ = new GameKeys(*this, *driver_, *pause_, *help_, *logbookView_, *ghost_, *power);

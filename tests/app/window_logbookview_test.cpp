@@ -1,6 +1,7 @@
 // The logbook over the window: L shows it and stands the game still, Up and Down choose a
 // flight whose chart is drawn beside the pilot's best landing, Enter watches it again.
 
+#include <QFile>
 #include <QKeySequence>
 #include <QTreeWidget>
 
@@ -159,6 +160,34 @@ TEST_F(LogbookWindow, EnterWatchesTheChosenFlightAgainToItsReport) {
         EXPECT_EQ(form->flight().vars().vitesse, chosen.speed);
         EXPECT_EQ(kept().size(), before) << "the game's own flight is not kept";
     }
+}
+
+// A kept flight is watched from a game as fresh as the window's first: New alone would leave
+// an ascent stage that fell back on the ground, where the kept climb would end at once.
+TEST_F(LogbookWindow, AKeptClimbIsWatchedFromAFreshGameAfterAFallBack) {
+    QFile climb(QStringLiteral(":/flights/landing-and-climb.txt"));
+    ASSERT_TRUE(climb.open(QIODevice::ReadOnly));
+    fly("new\n" + climb.readAll().toStdString());
+    form->bestNotice().hide();
+    ASSERT_EQ(form->flight().board().ending, flight::Ending::Rescue);
+    const logbook::LogEntry rescue = kept().back();
+    ASSERT_EQ(rescue.ending, flight::Ending::Rescue);
+    // Land again and let the ascent stage fall back and crash: it stays on the ground.
+    fly("new\n" + jox_test::shippedLanding() + "takeoff\nslider 10\nrun 10000\n");
+    form->bestNotice().hide();
+    ASSERT_EQ(form->flight().board().ending, flight::Ending::TakeoffCrash);
+
+    press(Qt::Key_L);
+    while (view().chosen() && view().chosen()->number > rescue.number) {
+        press(Qt::Key_Down);
+    }
+    ASSERT_EQ(view().chosen()->number, rescue.number);
+    press(Qt::Key_Return);
+    watch();
+    EXPECT_EQ(form->flight().board().ending, flight::Ending::Rescue);
+    EXPECT_EQ(form->flight().board().fuel, rescue.fuel);
+    EXPECT_EQ(ui(*form).rapport->text(), QString::fromUtf8(jox_test::kRescue));
+    EXPECT_TRUE(ui(*form).module->isVisible()) << "the ascent stage that climbed";
 }
 
 TEST_F(LogbookWindow, AFlightInputTakesOverFromTheReplay) {
