@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-#include "random.h"
+#include "tools/common/xorshift.h"
 
 namespace soundpaint {
+
+using Random = tools::XorShift32;
 
 namespace {
 
