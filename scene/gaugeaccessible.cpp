@@ -1,42 +1,20 @@
 #include "scene/gaugeaccessible.h"
 
-#include <QAccessibleWidget>
-
 #include "scene/needlegauge.h"
+#include "scene/readonlyvalue.h"
 
 namespace {
 
-class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// The fuel only burns: a progress bar, in per cent as the gauge shows it.
+class GaugeAccessible : public ReadOnlyValueAccessible {
 public:
     explicit GaugeAccessible(NeedleGauge* gauge)
-        : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+        : ReadOnlyValueAccessible(gauge, QAccessible::ProgressBar) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface) {
-            return static_cast<QAccessibleValueInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        return s;
-    }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) {
-            return QStringLiteral("%1 %").arg(gauge()->percentage());
-        }
-        return QAccessibleWidget::text(t);
-    }
-
-    // The fuel only burns: what a screen reader asks to set it to changes nothing.
-    QVariant currentValue() const override { return gauge()->percentage(); }
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return 100; }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
+protected:
+    int value() const override { return gauge()->percentage(); }
+    int maximum() const override { return 100; }
+    QString valueText() const override { return QStringLiteral("%1 %").arg(value()); }
 
 private:
     NeedleGauge* gauge() const { return static_cast<NeedleGauge*>(widget()); }

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 // When a game timer is due, on a monotonic clock in nanoseconds. The game asks for 1 ms
-// timers, but it was tuned for a desktop timer service that delivers them every 15.625 ms,
-// 64 ticks a second; every period is therefore served at no less than that granularity.
+// timers, but it was tuned for a desktop timer service that serves them on a coarser grid, 64
+// ticks a second; every period is therefore served at no less than that grid's step.
 class TickSchedule {
 public:
-    static constexpr std::int64_t kGranularityNs = 15'625'000;
+    static constexpr std::int64_t kGranularityNs = 1'000'000'000 / 64;
 
     explicit TickSchedule(int periodMs);
 

@@ -24,7 +24,7 @@ struct Bank {
 // ramp, so that nothing starts, stops or pauses with a click.
 class Mixer {
 public:
-    static constexpr std::size_t kRampFrames = kRate / 200;  // 5 ms
+    static constexpr std::size_t kRampFrames = kRate / 200;  // a two-hundredth of a second
     static constexpr std::size_t kMaxVoices = 8;
 
     explicit Mixer(const Bank& bank) : bank_(bank) {}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/sound/streamfeed.h"
+#include "app/sound/wave.h"
 
 class QAudioSink;
 class QIODevice;
@@ -27,7 +28,7 @@ public:
     // The stream's buffer: short enough that a sound starts within a few ticks of its order,
     // long enough to be topped up seldom. Each top-up wakes this thread and the sound server's
     // client loop, and those wake-ups are most of what the sound costs.
-    static constexpr int kBufferFrames = 2400;  // 50 ms
+    static constexpr int kBufferFrames = kRate / 20;  // a twentieth of a second
     static constexpr int kFeedMs = 20;
 
 private:

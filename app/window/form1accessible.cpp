@@ -10,6 +10,7 @@
 #include "flight/layout.h"
 #include "scene/imagecontrol.h"
 #include "scene/paintbox.h"
+#include "scene/readonlyvalue.h"
 #include "scene/sceneaccessible.h"
 
 namespace {
@@ -57,44 +58,21 @@ private:
 };
 
 // The altitude column, read as the craft's height in metres. Nobody sets it but the flight.
-class AltitudeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class AltitudeAccessible : public ReadOnlyValueAccessible {
 public:
     AltitudeAccessible(QWidget* column, const TForm1* form)
-        : QAccessibleWidget(column, QAccessible::StaticText), form_(form) {}
+        : ReadOnlyValueAccessible(column, QAccessible::StaticText), form_(form) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface) {
-            return static_cast<QAccessibleValueInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        return s;
-    }
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) {
-            return TForm1::tr("%1 m").arg(metres());
-        }
-        return QAccessibleWidget::text(t);
-    }
-
-    QVariant currentValue() const override { return metres(); }
-    void setCurrentValue(const QVariant&) override {}
+protected:
+    int value() const override { return altitudeMetres(form_->flight()); }
     // The column's scale: the dot reaches the column's top when `ypos` is minus four heights of
     // the scene. A craft that climbs higher leaves the column, and its height goes past this.
-    QVariant maximumValue() const override {
+    int maximum() const override {
         return kGroundLine - flight::layout::pic.top + 4 * flight::layout::pic.height;
     }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
+    QString valueText() const override { return TForm1::tr("%1 m").arg(value()); }
 
 private:
-    int metres() const { return altitudeMetres(form_->flight()); }
-
     const TForm1* form_;
 };
 
