@@ -10,7 +10,8 @@ namespace sound {
 Output::Output(std::shared_ptr<StreamFeed> feed)
     : feed_(std::move(feed)),
       nudges_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-      buffer_(std::size_t(kQueueFrames)) {}
+      // Only what is rendered into it is ever written from it.
+      buffer_(new std::int16_t[kQueueFrames]) {}
 
 Output::~Output() {
     if (loop_) {
@@ -75,9 +76,8 @@ void Output::start() {
 
 void Output::nudge() {
     if (nudges_ >= 0) {
-        const std::uint64_t one = 1;
         // A full counter has a nudge waiting already.
-        [[maybe_unused]] const ssize_t written = ::write(nudges_, &one, sizeof one);
+        eventfd_write(nudges_, 1);
     }
 }
 
@@ -151,8 +151,8 @@ void Output::onRequest(pa_stream*, std::size_t, void* self) {
 }
 
 void Output::onNudge(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self) {
-    std::uint64_t count = 0;
-    [[maybe_unused]] const ssize_t got = ::read(fd, &count, sizeof count);
+    eventfd_t count = 0;
+    eventfd_read(fd, &count);
     static_cast<Output*>(self)->refresh();
 }
 
@@ -183,10 +183,10 @@ void Output::refresh() {
     if (room == std::size_t(-1)) {
         return;
     }
-    const std::size_t frames = std::min(room / 2, buffer_.size());
+    const std::size_t frames = std::min(room / 2, std::size_t(kQueueFrames));
     if (frames > 0) {
         const std::int64_t from = feed_->end();
-        write(from, feed_->extend(buffer_.data(), frames));
+        write(from, feed_->extend(buffer_.get(), frames));
         if (feed_->changed()) {
             askWhereTheServerReads();
         }
@@ -217,7 +217,7 @@ void Output::replaceQueued() {
     const std::int64_t read = timing->read_index / 2;
     // A corked stream reads nothing more until it is uncorked, after this is written.
     const std::int64_t earliest = read + (corked_ ? 0 : kAheadFrames);
-    const StreamFeed::Span span = feed_->replace(earliest, read + kQueueFrames, buffer_.data());
+    const StreamFeed::Span span = feed_->replace(earliest, read + kQueueFrames, buffer_.get());
     write(span.from, span.frames);
     readFrame_ = read;
     readAt_ = pa_rtclock_now();
@@ -237,7 +237,7 @@ void Output::write(std::int64_t from, std::size_t frames) {
     if (frames == 0 || failed_) {
         return;
     }
-    if (pa_stream_write(stream_, buffer_.data(), frames * 2, nullptr, from * 2, PA_SEEK_ABSOLUTE) <
+    if (pa_stream_write(stream_, buffer_.get(), frames * 2, nullptr, from * 2, PA_SEEK_ABSOLUTE) <
         0) {
         fail("the sound device stopped taking samples");
     }

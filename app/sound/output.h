@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "app/sound/streamfeed.h"
 #include "app/sound/wave.h"
@@ -61,7 +60,7 @@ private:
     pa_stream* stream_ = nullptr;
     pa_io_event* nudged_ = nullptr;
     pa_time_event* corkTime_ = nullptr;
-    std::vector<std::int16_t> buffer_;
+    std::unique_ptr<std::int16_t[]> buffer_;
     bool connected_ = false;  // the server was there
     bool failed_ = false;
     bool corked_ = true;
