@@ -16,7 +16,7 @@ packages="
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     qt6-wayland weston
     clang libclang-rt-dev
-    pulseaudio pulseaudio-utils
+    pulseaudio pulseaudio-utils libpulse-dev
 "
 missing=""
 for p in $packages; do

@@ -10,6 +10,7 @@
 #include "app/sound/complaint.h"
 #include "app/sound/mixer.h"
 #include "app/sound/streamfeed.h"
+#include "app/sound/track.h"
 
 namespace sound {
 
@@ -18,37 +19,26 @@ namespace {
 // How long the end of the game waits for the sound thread to let go of the server.
 constexpr unsigned long kFarewellMs = 500;
 
-// The sound server names the stream after the application and shows its icon: the PulseAudio
-// client library takes both from these variables when it connects. Whatever the user set
-// stays.
-void nameTheStream() {
-    // Qt names its connection after itself, so the name must override what it gives.
-    if (!qEnvironmentVariableIsSet("PULSE_PROP_OVERRIDE_application.name")) {
-        qputenv("PULSE_PROP_OVERRIDE_application.name", GameSound::kStreamName);
-    }
-    if (!qEnvironmentVariableIsSet("PULSE_PROP_application.icon_name")) {
-        qputenv("PULSE_PROP_application.icon_name", GameSound::kIconName);
-    }
-    // Qt asks for a short buffer but not for the device to follow it; this asks for both, or
-    // the server may keep seconds of sound queued ahead of the game.
-    if (!qEnvironmentVariableIsSet("PULSE_LATENCY_MSEC")) {
-        qputenv("PULSE_LATENCY_MSEC", "40");
-    }
-    if (!qEnvironmentVariableIsSet("PULSE_PROP_media.role")) {
-        qputenv("PULSE_PROP_media.role", "game");
-    }
-}
-
-// The mixer and the complaint, as the sound module's stream knows them.
+// The mixer's track and the complaint, as the sound module's stream knows them.
 class MixerFeed : public StreamFeed {
 public:
     MixerFeed(std::shared_ptr<Mixer> mixer, std::shared_ptr<Complaint> complaint)
-        : mixer_(std::move(mixer)), complaint_(std::move(complaint)) {}
-    void render(std::int16_t* out, std::size_t frames) override { mixer_->render(out, frames); }
+        : mixer_(std::move(mixer)), track_(*mixer_), complaint_(std::move(complaint)) {}
+    bool changed() override { return track_.changed(); }
+    std::size_t extend(std::int16_t* out, std::size_t frames) override {
+        return track_.extend(out, frames);
+    }
+    std::int64_t end() override { return track_.end(); }
+    Span replace(std::int64_t earliest, std::int64_t until, std::int16_t* out) override {
+        const Track::Span span = track_.replace(earliest, until, out);
+        return {span.from, span.frames};
+    }
+    std::int64_t quietFrom() override { return track_.quietFrom().value_or(-1); }
     void complain(const QString& why) override { complaint_->say(why); }
 
 private:
     std::shared_ptr<Mixer> mixer_;
+    Track track_;
     std::shared_ptr<Complaint> complaint_;
 };
 
@@ -130,14 +120,21 @@ void GameSound::startStream() {
             QStringLiteral("cannot load the sound module (%1)").arg(library.errorString()));
         return;
     }
-    nameTheStream();
-    QObject* stream = make(std::make_shared<MixerFeed>(mixer_, complaint_));
+    Stream* stream = make(std::make_shared<MixerFeed>(mixer_, complaint_));
+    stream_ = stream;
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("jox sound"));
     stream->moveToThread(thread_);
     QObject::connect(thread_, &QThread::finished, stream, &QObject::deleteLater);
     thread_->start();
-    QMetaObject::invokeMethod(stream, "start", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        stream, [stream] { stream->start(); }, Qt::QueuedConnection);
+}
+
+void GameSound::nudge() {
+    if (stream_) {
+        stream_->nudge();
+    }
 }
 
 void GameSound::follow(const flight::Board& board, const flight::Events& step) {
@@ -147,22 +144,22 @@ void GameSound::follow(const flight::Board& board, const flight::Events& step) {
     }
     engine_ = orders;
     engine_.cues.clear();
-    if (mixer_) {
-        mixer_->apply(orders);
+    if (mixer_ && mixer_->apply(orders)) {
+        nudge();
     }
 }
 
 void GameSound::setPaused(bool paused) {
     paused_ = paused;
-    if (mixer_) {
-        mixer_->setPaused(paused);
+    if (mixer_ && mixer_->setPaused(paused)) {
+        nudge();
     }
 }
 
 void GameSound::setMuted(bool muted) {
     muted_ = muted;
-    if (mixer_) {
-        mixer_->setMuted(muted);
+    if (mixer_ && mixer_->setMuted(muted)) {
+        nudge();
     }
 }
 

@@ -16,6 +16,7 @@ namespace sound {
 
 class Complaint;
 class Mixer;
+class Stream;
 
 // The game's sounds. Creating it costs nothing: the sounds are loaded and the stream opened
 // on open(), or by the first sound that is to be heard. From then on nothing it does waits for
@@ -46,13 +47,11 @@ public:
     // same place from the program.
     static QString installedModule();
 
-    // The name and icon the desktop's mixer shows the stream under.
-    static constexpr const char* kStreamName = "JOX";
-    static constexpr const char* kIconName = "org.example.jox";
-
 private:
     QByteArray load(const QString& file);
     void startStream();
+    // What the mixer now plays must be heard at once.
+    void nudge();
 
     QString folder_;
     QString module_;
@@ -63,6 +62,7 @@ private:
     std::array<QByteArray, kCueCount + 1> files_;
     std::shared_ptr<Complaint> complaint_;
     std::shared_ptr<Mixer> mixer_;
+    Stream* stream_ = nullptr;  // owned by its thread
     QThread* thread_ = nullptr;
 };
 

@@ -28,7 +28,7 @@ dpkg-deb -x "$deb" "$root"
 
 # What the game needs beside its libraries, and what it is better with.
 relations() { dpkg-deb -f "$deb" "$1" | tr ',' '\n' | sed 's/^ *//; s/ *$//'; }
-for wanted in "Depends fonts-liberation" "Depends libqt6multimedia6" "Recommends qt6-wayland" \
+for wanted in "Depends fonts-liberation" "Depends libpulse0" "Recommends qt6-wayland" \
     "Recommends xdg-utils" "Recommends fonts-dejavu-core"; do
     field=${wanted% *}
     relations "$field" | grep -q "^${wanted#* }\( \|\$\)" ||

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/sound/mixer.h"
@@ -46,6 +47,11 @@ protected:
         sound::Orders orders;
         orders.engine = on;
         orders.engineGain = gain;
+        return orders;
+    }
+
+    static sound::Orders withCue(sound::Orders orders, Cue c) {
+        orders.cues.push_back(c);
         return orders;
     }
 
@@ -140,6 +146,78 @@ TEST_F(MixerTest, MuteSilencesWhileTheSoundsRunOn) {
     const std::vector<std::int16_t> out = render(mixer, 2 * kRamp);
     // The touchdown went on unheard: sample 300 + kRamp of it, above the engine.
     EXPECT_NEAR(out[kRamp], 100 + 300 + int(kRamp) + 1000, 2);
+}
+
+TEST_F(MixerTest, OnlyOrdersThatChangeWhatIsHeardCount) {
+    Mixer mixer(bank_);
+    EXPECT_EQ(mixer.changes(), 0u);
+    struct Step {
+        const char* what;
+        std::function<bool()> order;
+        bool changes;
+    };
+    const std::vector<Step> steps = {
+        {"the engine on", [&] { return mixer.apply(engine(true, 0.5f)); }, true},
+        {"the same again", [&] { return mixer.apply(engine(true, 0.5f)); }, false},
+        {"louder", [&] { return mixer.apply(engine(true, 1.f)); }, true},
+        {"a cue", [&] { return mixer.apply(withCue(engine(true), Cue::Touchdown)); }, true},
+        {"a cue that did not load",
+         [&] { return mixer.apply(withCue(engine(true), Cue::Explosion)); }, false},
+        {"the engine off", [&] { return mixer.apply(engine(false)); }, true},
+        {"paused", [&] { return mixer.setPaused(true); }, true},
+        {"paused again", [&] { return mixer.setPaused(true); }, false},
+        {"muted", [&] { return mixer.setMuted(true); }, true},
+        {"muted again", [&] { return mixer.setMuted(true); }, false},
+    };
+    std::uint64_t count = 0;
+    for (const Step& step : steps) {
+        EXPECT_EQ(step.order(), step.changes) << step.what;
+        count += step.changes ? 1 : 0;
+        EXPECT_EQ(mixer.changes(), count) << step.what;
+    }
+}
+
+TEST_F(MixerTest, RenderingOnStopsAtAChangeAndGoesBackToAnEarlierMoment) {
+    Mixer mixer(bank_);
+    mixer.apply(engine(true));
+    std::vector<std::int16_t> out(600, -1);
+    const std::uint64_t seen = mixer.changes();
+    ASSERT_TRUE(mixer.renderUnchanged(out.data(), 300, seen));
+    const Mixer::Playhead at300 = mixer.playhead();
+    ASSERT_TRUE(mixer.renderUnchanged(out.data() + 300, 300, seen));
+    EXPECT_EQ(out[299], 1000);
+    mixer.apply(withCue(engine(true), Cue::Touchdown));
+    EXPECT_FALSE(mixer.renderUnchanged(out.data(), 300, seen));
+    EXPECT_FALSE(mixer.quiet()) << "a cue waits to start";
+    // Back at sample 300, the touchdown starts there over the engine at full loudness.
+    std::vector<std::int16_t> again(10, -1);
+    EXPECT_EQ(mixer.renderFrom(at300, again.data(), again.size()), mixer.changes());
+    EXPECT_EQ(again[0], 1000 + 100);
+    EXPECT_EQ(again[9], 1000 + 109);
+}
+
+TEST_F(MixerTest, QuietWhenNothingSoundsOrAllIsHeld) {
+    Mixer mixer(bank_);
+    EXPECT_TRUE(mixer.quiet());
+    mixer.apply(engine(true));
+    EXPECT_FALSE(mixer.quiet());
+    render(mixer, 2 * kRamp);
+    mixer.apply(engine(false));
+    render(mixer, kRamp - 10);
+    EXPECT_FALSE(mixer.quiet()) << "still fading";
+    render(mixer, 20);
+    EXPECT_TRUE(mixer.quiet());
+    mixer.apply(cue(Cue::Touchdown));
+    render(mixer, 10);
+    mixer.setPaused(true);
+    render(mixer, kRamp + 1);
+    EXPECT_TRUE(mixer.quiet()) << "held";
+    mixer.setPaused(false);
+    mixer.setMuted(true);
+    render(mixer, kRamp);
+    EXPECT_FALSE(mixer.quiet()) << "the muted touchdown runs on unheard";
+    render(mixer, 1000);
+    EXPECT_TRUE(mixer.quiet());
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ public:
         }
     }
     Clock::time_point engine(bool down) { return follow(flight_.setEngine(down)); }
+    Clock::time_point slider(int position) { return follow(flight_.moveSlider(position)); }
     // Runs the ticks that only bring the crash nearer at once, nothing sounding during them,
     // up to some way above the ground.
     void fallUntilTheGround() {
@@ -245,6 +246,80 @@ TEST_F(ServerTest, APausedFlightIsSilentAndTheEngineResumesWithIt) {
     EXPECT_NEAR(spans[0].end - spans[0].begin, framesBetween(on, paused), kTolerance);
     EXPECT_NEAR(spans[1].begin - spans[0].begin, framesBetween(on, resumed), kTolerance);
     EXPECT_NEAR(spans[1].end - spans[0].begin, framesBetween(on, off), kTolerance);
+}
+
+// The loudest sample of the recording from `from` to `to`.
+int peakBetween(const std::vector<short>& s, long from, long to) {
+    int peak = 0;
+    for (long i = std::max(0L, from); i < std::min(to, long(s.size())); ++i) {
+        peak = std::max(peak, std::abs(int(s[std::size_t(i)])));
+    }
+    return peak;
+}
+
+TEST_F(ServerTest, TheRumbleFollowsTheThrustAtOnce) {
+    sound::GameSound sound(kSounds, kModule);
+    sound.open();
+    ASSERT_TRUE(streamUp());
+    QString why;
+    ASSERT_TRUE(server_.startRecording(why)) << why.toStdString();
+    Pilot pilot(sound);
+    pilot.ticks(10);
+    pilot.engine(true);
+    const Clock::time_point on = pilot.tick();
+    pilot.ticks(40);
+    const Clock::time_point low = pilot.slider(10);
+    pilot.ticks(40);
+    const Clock::time_point off = pilot.engine(false);
+    pilot.ticks(30);
+    const std::vector<short> samples = server_.stopRecording();
+    const std::vector<Span> spans = spansOf(samples);
+    ASSERT_EQ(spans.size(), 1u);
+    const long begin = spans[0].begin;
+    const long lowAt = begin + framesBetween(on, low);
+    const long offAt = begin + framesBetween(on, off);
+    EXPECT_NEAR(spans[0].end, offAt, kTolerance);
+    // Full thrust up to two ticks before the slider moved, the faint hiss from two ticks after.
+    EXPECT_NEAR(dbfs(peakBetween(samples, begin, lowAt - kTolerance)), -14, 1);
+    EXPECT_NEAR(dbfs(peakBetween(samples, lowAt + kTolerance, offAt - kTolerance)), -34, 1.5);
+}
+
+// While nothing sounds the stream is corked, and the next sound plays at once all the same.
+TEST_F(ServerTest, TheStreamIsCorkedWhileNothingSounds) {
+    sound::GameSound sound(kSounds, kModule);
+    sound.open();
+    ASSERT_TRUE(streamUp());
+    auto corked = [this] {
+        return server_.client("pactl", {"list", "sink-inputs"}).contains("Corked: yes");
+    };
+    EXPECT_TRUE(corked()) << "nothing has sounded yet";
+    QString why;
+    ASSERT_TRUE(server_.startRecording(why)) << why.toStdString();
+    Pilot pilot(sound);
+    pilot.ticks(10);
+    pilot.engine(true);
+    const Clock::time_point on = pilot.tick();
+    pilot.ticks(20);
+    EXPECT_FALSE(corked()) << "the rumble plays";
+    pilot.resync();
+    pilot.ticks(10);
+    pilot.engine(false);
+    const Clock::time_point off = pilot.tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(corked()) << "the rumble has ended";
+    pilot.resync();
+    pilot.engine(true);
+    const Clock::time_point again = pilot.tick();
+    pilot.ticks(20);
+    EXPECT_FALSE(corked());
+    pilot.engine(false);
+    const Clock::time_point end = pilot.tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::vector<Span> spans = spansOf(server_.stopRecording());
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_NEAR(spans[0].end - spans[0].begin, framesBetween(on, off), kTolerance);
+    EXPECT_NEAR(spans[1].begin - spans[0].begin, framesBetween(on, again), kTolerance);
+    EXPECT_NEAR(spans[1].end - spans[0].begin, framesBetween(on, end), kTolerance);
 }
 
 TEST_F(ServerTest, ASoundThatFailsToLoadIsSaidOnceAndTheOthersPlay) {
