@@ -4,13 +4,12 @@
 set -eu
 packages="
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libx11-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev libxdamage-dev
     libboost1.81-dev
     g++-aarch64-linux-gnu qemu-user-static
     fonts-liberation fonts-dejavu-core
     xvfb xauth x11-utils xdotool imagemagick librsvg2-bin openbox
-    qt6-wayland
     desktop-file-utils appstream dpkg-dev file lintian man-db
     locales python3 unicode-data
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
