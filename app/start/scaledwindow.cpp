@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsSceneMouseEvent>
-#include <QScreen>
 
 #include "app/start/screenfit.h"
 #include "app/window/placement.h"
@@ -54,12 +53,10 @@ void ScaledWindow::setScale(double scale) {
 }
 
 void ScaledWindow::fitFramed(const QMargins& frame) {
-    const QScreen* screen = this->screen();
-    if (!screen) {
+    if (!screen()) {
         return;
     }
-    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    setScale(fitScale(window_.size(), frameSize, screen->availableGeometry().size()));
+    setScale(fitScale(window_.size(), frameAround(frame, desktopTold()), roomOn(screen())));
 }
 
 void ScaledWindow::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,9 @@
 #include "app/start/screenfit.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QString>
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,4 +33,27 @@ double fitScale(QSize window, QSize frame, QSize available) {
 QSize scaledSize(QSize window, double scale) {
     return {int(std::ceil(window.width() * scale - 1e-9)),
             int(std::ceil(window.height() * scale - 1e-9))};
+}
+
+QSize roomFor(QSize whole, QSize available, bool barsTold) {
+    if (barsTold || available != whole) {
+        return available;
+    }
+    return {available.width(), std::max(0, available.height() - kDesktopBarsGuess)};
+}
+
+QSize frameAround(const QMargins& reported, bool framesTold) {
+    const QSize frame(reported.left() + reported.right(), reported.top() + reported.bottom());
+    return framesTold || !frame.isNull() ? frame : kFrameGuess;
+}
+
+bool desktopTold() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QSize roomOn(const QScreen* screen) {
+    if (!screen) {
+        return {};
+    }
+    return roomFor(screen->geometry().size(), screen->availableGeometry().size(), desktopTold());
 }

@@ -1,6 +1,5 @@
 #include "app/start/shownwhole.h"
 
-#include <QScreen>
 #include <QWidget>
 
 #include "app/start/application.h"
@@ -22,9 +21,7 @@ ShownWhole::ShownWhole(TForm1& window) : window_(window) {
         applyGameIcon();
         JoxApplication::releaseFreedHeap();
     });
-    const QScreen* screen = window.screen();
-    const QSize available = screen ? screen->availableGeometry().size() : QSize();
-    const double scale = fitScale(window.size(), kFrameGuess, available);
+    const double scale = fitScale(window.size(), kFrameGuess, roomOn(window.screen()));
     if (scale >= 1.0) {
         window.show();
         return;

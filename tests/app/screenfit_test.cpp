@@ -69,4 +69,65 @@ TEST(ScreenFit, ScaledSizeLeavesNoPixelOut) {
     }
 }
 
+struct Room {
+    const char* what;
+    QSize whole;
+    QSize available;
+    bool barsTold;
+    QSize room;
+};
+
+TEST(ScreenFit, RoomIsKeptForTheDesktopsBarsWhereThePlatformCannotTellThem) {
+    const Room kRooms[] = {
+        {"X11, bare screen: all of it", {640, 480}, {640, 480}, true, {640, 480}},
+        {"X11, a panel told by the window manager", {800, 600}, {800, 568}, true, {800, 568}},
+        {"Wayland, the whole output reported: the bars' height kept",
+         {640, 480},
+         {640, 480},
+         false,
+         {640, 432}},
+        {"Wayland, a free area that is told is taken as told",
+         {800, 600},
+         {800, 560},
+         false,
+         {800, 560}},
+        {"Wayland, an output lower than the bars", {200, 40}, {200, 40}, false, {200, 0}},
+        {"no screen known", {0, 0}, {0, 0}, false, {0, 0}},
+    };
+    for (const Room& r : kRooms) {
+        EXPECT_EQ(roomFor(r.whole, r.available, r.barsTold), r.room) << r.what;
+    }
+}
+
+struct Frame {
+    const char* what;
+    QMargins reported;
+    bool framesTold;
+    QSize frame;
+};
+
+TEST(ScreenFit, TheFrameIsTheReportedOneOrTheGuessWhereTheDesktopMayDrawItsOwn) {
+    const Frame kFrames[] = {
+        {"X11 window manager's frame", {1, 22, 3, 4}, true, {4, 26}},
+        {"X11 with no window manager: no frame", {0, 0, 0, 0}, true, {0, 0}},
+        {"Wayland, the toolkit's own title bar", {3, 30, 3, 3}, false, {6, 33}},
+        {"Wayland, none drawn by the toolkit: the compositor may",
+         {0, 0, 0, 0},
+         false,
+         kFrameGuess},
+    };
+    for (const Frame& f : kFrames) {
+        EXPECT_EQ(frameAround(f.reported, f.framesTold), f.frame) << f.what;
+    }
+}
+
+// On a 640 x 480 Wayland output the game's window, with the toolkit's title bar, leaves the
+// room for the bars free: 432 less the 33 of the frame is 399, 399 / 467 = 0.854.
+TEST(ScreenFit, AWaylandOutputOf640By480ScalesTheWindowBelowTheBars) {
+    const QSize room = roomFor({640, 480}, {640, 480}, false);
+    const double scale = fitScale(kWindow, frameAround({3, 30, 3, 3}, false), room);
+    EXPECT_DOUBLE_EQ(scale, 0.85);
+    EXPECT_LE(scaledSize(kWindow, scale).height() + 33 + kDesktopBarsGuess, 480);
+}
+
 }  // namespace
