@@ -122,12 +122,15 @@ class Processes:
             return line.strip() if line.endswith("\n") else None
         return ":" + wait_for("display from Xvfb", display, 30)
 
-    def weston(self, name, backend_args, env):
+    def weston(self, name, backend_args, env, config=None, decorated=False):
+        """A Weston on its own socket, with its defaults or the weston.ini `config`; the game
+        draws its own title bar on it only where `decorated`."""
         runtime = os.path.join(self.folder, name + "-runtime")
         os.mkdir(runtime, 0o700)
         env = dict(env, XDG_RUNTIME_DIR=runtime)
         # --debug lets weston-screenshooter take the output's pixels.
-        process = self.start(name, ["weston", "--no-config", "--debug", "--socket=jox-" + name,
+        configured = ["--config=" + config] if config else ["--no-config"]
+        process = self.start(name, ["weston", *configured, "--debug", "--socket=jox-" + name,
                                     *backend_args], env)
         socket = os.path.join(runtime, "jox-" + name)
 
@@ -136,10 +139,13 @@ class Processes:
                 raise Skip(f"weston {' '.join(backend_args)} did not start (see {name}.log)")
             return os.path.exists(socket)
         wait_for("Weston socket", up, 30)
-        return dict(env, WAYLAND_DISPLAY="jox-" + name, QT_QPA_PLATFORM="wayland",
-                    # Weston draws no frames: the game's client-side title bar would be all
-                    # that differs from the bare X11 window.
-                    QT_WAYLAND_DISABLE_WINDOWDECORATION="1")
+        env = dict(env, WAYLAND_DISPLAY="jox-" + name, QT_QPA_PLATFORM="wayland")
+        env.pop("QT_WAYLAND_DISABLE_WINDOWDECORATION", None)
+        if not decorated:
+            # Weston draws no frames: the game's client-side title bar would be all that
+            # differs from the bare X11 window.
+            env["QT_WAYLAND_DISABLE_WINDOWDECORATION"] = "1"
+        return env
 
     def stop(self):
         for process in reversed(self.running):
