@@ -57,3 +57,12 @@ QSize roomOn(const QScreen* screen) {
     }
     return roomFor(screen->geometry().size(), screen->availableGeometry().size(), desktopTold());
 }
+
+double fullScreenScale(QSize window, QSize screen) {
+    const double scale = fitScale(window, QSize(), screen);
+    if (scale < 1.0 || window.isEmpty()) {
+        return scale;
+    }
+    return std::max(1,
+                    std::min(screen.width() / window.width(), screen.height() / window.height()));
+}

@@ -41,3 +41,8 @@ bool desktopTold();
 
 // The room for a window on `screen`, on the platform the game runs on; empty with no screen.
 QSize roomOn(const QScreen* screen);
+
+// The scale at which a window of `window` pixels fills a screen of `screen` pixels: the largest
+// whole factor that fits, so that its pictures grow by whole pixels; where even the window as
+// it is does not fit, the largest hundredth below 1 that does.
+double fullScreenScale(QSize window, QSize screen);
