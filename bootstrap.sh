@@ -9,7 +9,7 @@ packages="
     libboost1.81-dev
     g++-aarch64-linux-gnu qemu-user-static
     fonts-liberation fonts-dejavu-core
-    xvfb xauth x11-utils xdotool imagemagick librsvg2-bin openbox
+    xvfb xauth x11-utils xdotool wmctrl imagemagick librsvg2-bin openbox
     desktop-file-utils appstream dpkg-dev file lintian man-db
     locales python3 unicode-data
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0

@@ -30,6 +30,7 @@ ScaledWindow::ScaledWindow(QWidget& window, double scale) : window_(window) {
     setWindowTitle(window.windowTitle());
     setWindowFlags(window.windowFlags());
     proxy_ = new WindowProxy;
+    quitsOnClose_ = window.testAttribute(Qt::WA_QuitOnClose);
     proxy_->setWidget(&window);
     // A window that was on the screen before it was taken in stays hidden in the scene too.
     window.show();
@@ -50,8 +51,17 @@ ScaledWindow::ScaledWindow(QWidget& window, double scale) : window_(window) {
 }
 
 ScaledWindow::~ScaledWindow() {
-    // The window is the caller's: it leaves the scene whole rather than with it.
-    proxy_->setWidget(nullptr);
+    giveBack();
+}
+
+// The window is the caller's: it leaves the scene whole rather than with it, and, once on
+// the desktop again, ends the program when closed as it did before the scene took that away.
+void ScaledWindow::giveBack() {
+    if (proxy_->widget()) {
+        proxy_->setWidget(nullptr);
+        window_.hide();
+        window_.setAttribute(Qt::WA_QuitOnClose, quitsOnClose_);
+    }
 }
 
 void ScaledWindow::setScale(double scale) {

@@ -23,6 +23,9 @@ public:
     // Back in a window of its own at the scale it had before, at `place`.
     void showWindowed(QPoint place);
 
+    // Lets the window go, hidden, to be shown as it is; this is then empty.
+    void giveBack();
+
     bool fillsScreen() const { return fillsScreen_; }
     // The scale the window is drawn at now.
     double scale() const { return transform().m11(); }
@@ -41,4 +44,5 @@ private:
     QGraphicsProxyWidget* proxy_ = nullptr;
     double scale_ = 1.0;  // in a window of its own
     bool fillsScreen_ = false;
+    bool quitsOnClose_ = true;  // the window's own, before the scene took it
 };

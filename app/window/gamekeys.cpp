@@ -74,6 +74,10 @@ KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers) {
             return KeyAction::Logbook;
         case Qt::Key_G:
             return KeyAction::Ghost;
+        case Qt::Key_F11:
+            return KeyAction::FullScreen;
+        case Qt::Key_Escape:
+            return KeyAction::Windowed;
         default:
             return KeyAction::None;
     }
@@ -161,6 +165,14 @@ bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
         return watched == &slider_ && wheel(*static_cast<QWheelEvent*>(event));
     }
     const auto* key = static_cast<QKeyEvent*>(event);
+    const KeyAction action = keyAction(key->key(), key->modifiers());
+    // F11 is the screen's: the help or the logbook stays as it is, on the screen it goes to.
+    if (action == KeyAction::FullScreen) {
+        if (type == QEvent::KeyPress && !key->isAutoRepeat()) {
+            perform(action);
+        }
+        return true;
+    }
     if (logbook_.isShown()) {
         if (type == QEvent::KeyPress) {
             logbookKey(*key);
@@ -180,8 +192,8 @@ bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    const KeyAction action = keyAction(key->key(), key->modifiers());
-    if (action == KeyAction::None) {
+    // Out of full screen, Escape is the focused control's, as any key that is not the game's.
+    if (action == KeyAction::None || (action == KeyAction::Windowed && !fullScreen_)) {
         return false;
     }
     // A held thrust key moves one notch a repeat; the switches act once a press.
@@ -256,11 +268,12 @@ bool GameKeys::wheel(const QWheelEvent& event) {
 }
 
 static const char* actionName(KeyAction action) {
-    static const char* const names[] = {
-        "none",          "engine",          "thrust-up",   "thrust-down",
-        "thrust-up-two", "thrust-down-two", "thrust-full", "thrust-none",
-        "new",           "takeoff",         "pause",       "help",
-        "mute",          "logbook",         "ghost",       "quit"};
+    static const char* const names[] = {"none",        "engine",        "thrust-up",
+                                        "thrust-down", "thrust-up-two", "thrust-down-two",
+                                        "thrust-full", "thrust-none",   "new",
+                                        "takeoff",     "pause",         "help",
+                                        "mute",        "logbook",       "ghost",
+                                        "quit",        "full-screen",   "windowed"};
     return names[static_cast<int>(action)];
 }
 
@@ -318,6 +331,12 @@ void GameKeys::perform(KeyAction action) {
             break;
         case KeyAction::Ghost:
             ghost_.toggle();
+            break;
+        case KeyAction::FullScreen:
+            emit fullScreenAsked();
+            break;
+        case KeyAction::Windowed:
+            emit windowedAsked();
             break;
         case KeyAction::Quit:
             // As the window's close button: whichever window shows the game closes, and the

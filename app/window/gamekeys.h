@@ -31,6 +31,8 @@ enum class KeyAction {
     Logbook,
     Ghost,
     Quit,
+    FullScreen,  // in and out of full screen
+    Windowed,    // out of full screen; elsewhere not the game's
 };
 
 KeyAction keyAction(int key, Qt::KeyboardModifiers modifiers);
@@ -46,8 +48,13 @@ public:
     GameKeys(QWidget& window, Driver& driver, GamePause& pause, GameHelp& help,
              LogbookView& logbook, GhostFlight& ghost, const QWidget& slider);
 
+    // Whether the game fills the screen, where Escape brings the window back.
+    void setFullScreen(bool on) { fullScreen_ = on; }
+
 signals:
     void muteAsked();
+    void fullScreenAsked();  // F11, in or out
+    void windowedAsked();    // Escape in full screen
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,5 +74,6 @@ private:
     GameHelp& help_;
     LogbookView& logbook_;
     GhostFlight& ghost_;
-    int wheelTurned_ = 0;  // eighths of a degree, towards the next notch
+    int wheelTurned_ = 0;
+    bool fullScreen_ = false;  // eighths of a degree, towards the next notch
 };
