@@ -11,6 +11,13 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Nearer 1 than this, the device's pixels are the face's.
+constexpr qreal kSameScale = 1e-6;
+
+}  // namespace
+
 NeedleGauge::NeedleGauge(QWidget* parent)
     : QWidget(parent), back_(palette().color(QPalette::Button)) {
     setFocusPolicy(Qt::NoFocus);
@@ -66,6 +73,7 @@ void NeedleGauge::setColor(QColor& slot, QColor color) {
 
 void NeedleGauge::invalidate() {
     stale_ = true;
+    sharp_ = QImage();
     update();
 }
 
@@ -86,9 +94,88 @@ void NeedleGauge::changeEvent(QEvent* event) {
     }
 }
 
+// Drawn at 1:1 the face is the pixel figure; on a denser device, or scaled, each device pixel
+// is drawn for itself rather than a face pixel grown into a block.
 void NeedleGauge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, face());
+    const QTransform& device = painter.deviceTransform();
+    const qreal scale = std::hypot(device.m11(), device.m12());
+    if (std::abs(scale - 1) < kSameScale) {
+        painter.drawImage(0, 0, face());
+    } else {
+        painter.drawImage(QPointF(0, 0), sharpFace(scale));
+    }
+}
+
+// The same face drawn as lines and curves, `scale` device pixels to a pixel: the dial's outline
+// and the needle a pixel wide, on the same centres as the pixel figure's.
+const QImage& NeedleGauge::sharpFace(qreal scale) const {
+    if (!sharp_.isNull() && sharp_.size() == deviceSize(scale) && sharpScale_ == scale) {
+        return sharp_;
+    }
+    const int w = std::max(width(), 1);
+    const int h = std::max(height(), 1);
+    QImage face(deviceSize(scale), QImage::Format_ARGB32_Premultiplied);
+    face.setDevicePixelRatio(scale);
+    face.fill(back_);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(QRectF(0, 0, w, h));
+    painter.setPen(QPen(fore_, 1));
+    painter.setBrush(dial_);
+    painter.drawEllipse(QRectF(0.5, 0.5, w - 1, 2 * h - 2));
+    const int pct = percentage();
+    if (pct != 0) {
+        const QPointF half(0.5, 0.5);
+        painter.drawLine(QPointF(w / 2, h - 1) + half, QPointF(gaugeNeedleTip(w, h, pct)) + half);
+    }
+    painter.end();
+    invertFigure(face);
+    sharp_ = face;
+    sharpScale_ = scale;
+    return sharp_;
+}
+
+// Inverted where the figure covers it, and by as much as it covers each device pixel.
+void NeedleGauge::invertFigure(QImage& face) const {
+    QImage figure(face.size(), QImage::Format_ARGB32_Premultiplied);
+    figure.setDevicePixelRatio(face.devicePixelRatio());
+    figure.fill(Qt::transparent);
+    const QString text = figureText();
+    const QPoint at = figurePlace(text);
+    QPainter cover(&figure);
+    cover.setFont(font());
+    cover.setPen(Qt::white);
+    cover.drawText(at, text);
+    cover.end();
+
+    QImage inverted = face;
+    inverted.invertPixels();
+    QPainter cut(&inverted);
+    cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    cut.drawImage(QPointF(0, 0), figure);
+    cut.end();
+    QPainter over(&face);
+    over.drawImage(QPointF(0, 0), inverted);
+}
+
+QSize NeedleGauge::deviceSize(qreal scale) const {
+    const QSize size = this->size().expandedTo(QSize(1, 1));
+    return {int(std::ceil(size.width() * scale)), int(std::ceil(size.height() * scale))};
+}
+
+QString NeedleGauge::figureText() const {
+    return QString::number(percentage()) + QLatin1Char('%');
+}
+
+// Centred as the pixel figure is, on its baseline, in the face's pixels.
+QPoint NeedleGauge::figurePlace(const QString& text) const {
+    QFont font = this->font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(font);
+    const int x = (std::max(width(), 1) + 1 - metrics.horizontalAdvance(text)) / 2;
+    const int y = (std::max(height(), 1) + 1 - metrics.height()) / 2;
+    return {x, y + metrics.ascent()};
 }
 
 void NeedleGauge::render() {
@@ -116,14 +203,11 @@ void NeedleGauge::render() {
     // Inverting rather than painting keeps the figure readable over dial, needle and outline.
     QFont font = this->font();
     font.setStyleStrategy(QFont::NoAntialias);
-    const QFontMetrics metrics(font);
-    const QString text = QString::number(pct) + QLatin1Char('%');
-    const int x = (w + 1 - metrics.horizontalAdvance(text)) / 2;
-    const int y = (h + 1 - metrics.height()) / 2;
+    const QString text = figureText();
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    painter.drawText(x, y + metrics.ascent(), text);
+    painter.drawText(figurePlace(text), text);
     painter.end();
 
     ++renderCount_;

@@ -38,6 +38,11 @@ private:
     void invalidate();
     void render();
     void setColor(QColor& slot, QColor color);
+    const QImage& sharpFace(qreal scale) const;
+    void invertFigure(QImage& face) const;
+    QSize deviceSize(qreal scale) const;
+    QString figureText() const;
+    QPoint figurePlace(const QString& text) const;
 
     int minimum_ = 0;
     int maximum_ = 100;
@@ -46,6 +51,9 @@ private:
     QColor fore_{0, 0, 128};
     QColor back_;
     QImage face_;
+    // The face at the last scale other than 1 it was drawn at, dropped with every change.
+    mutable QImage sharp_;
+    mutable qreal sharpScale_ = 0;
     bool stale_ = true;
     int renderCount_ = 0;
 };
