@@ -103,7 +103,7 @@ void ScaledWindow::showWindowed(QPoint place) {
     setBackgroundBrush(Qt::NoBrush);
     showNormal();
     setScale(scale_);
-    move(place);
+    setGeometry(QRect(place, size()));
 }
 
 // The scale follows the size the desktop gives the full screen, which may come late.

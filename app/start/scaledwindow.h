@@ -20,7 +20,7 @@ public:
 
     // Fills the screen with the window at the largest scale that fits, centred on black.
     void showFullScreenScaled();
-    // Back in a window of its own at the scale it had before, at `place`.
+    // Back in a window of its own at the scale it had before, its inside's corner at `place`.
     void showWindowed(QPoint place);
 
     // Lets the window go, hidden, to be shown as it is; this is then empty.

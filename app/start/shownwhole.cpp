@@ -37,7 +37,7 @@ ShownWhole::ShownWhole(TForm1& window) : window_(window) {
     const double scale = fitScale(window.size(), kFrameGuess, roomOn(window.screen()));
     if (scale >= 1.0) {
         window.show();
-        place_ = window.pos();
+        place_ = window.geometry().topLeft();
         return;
     }
     scaled_ = std::make_unique<ScaledWindow>(window, scale);
@@ -46,7 +46,7 @@ ShownWhole::ShownWhole(TForm1& window) : window_(window) {
     ScaledWindow* scaled = scaled_.get();
     scaled->installEventFilter(this);
     scaled->move(QPoint(flight::layout::Form1.left, flight::layout::Form1.top));
-    place_ = scaled->pos();
+    place_ = scaled->geometry().topLeft();
     keepWholeOnScreen(scaled, [scaled](const QMargins& frame) { scaled->fitFramed(frame); });
     scaled_->show();
 }
@@ -72,7 +72,9 @@ void ShownWhole::enterFullScreen() {
         // Taken into the one that fills the screen, the window leaves the desktop; what moves
         // it on the way is no place of its.
         const QScopedValueRollback<bool> moving(switching_, true);
+        QScreen* screen = window_.screen();
         fullScreen_ = std::make_unique<ScaledWindow>(window_, 1.0);
+        fullScreen_->setScreen(screen);
         fullScreen_->installEventFilter(this);
     }
     window_.keys().setFullScreen(true);
@@ -97,7 +99,7 @@ void ShownWhole::leaveFullScreen() {
     const QScopedValueRollback<bool> moving(switching_, true);
     const QPointer<QWidget> focused = window_.focusWidget();
     fullScreen_->giveBack();
-    window_.move(place_);
+    window_.setGeometry(QRect(place_, window_.size()));
     window_.show();
     window_.activateWindow();
     if (focused) {
@@ -113,7 +115,7 @@ bool ShownWhole::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::Move && !switching_ && !isFullScreen() &&
         !window->isFullScreen()) {
-        place_ = window->pos();
+        place_ = window->geometry().topLeft();
     }
     if (event->type() == QEvent::WindowStateChange) {
         const bool full = window->isFullScreen();

@@ -39,6 +39,6 @@ private:
     std::unique_ptr<ScaledWindow> scaled_;
     // The one that fills the screen with a window otherwise shown as it is.
     std::unique_ptr<ScaledWindow> fullScreen_;
-    QPoint place_;  // of the window shown, while it is in a window
+    QPoint place_;  // of the inside of the window shown, while it is in a window
     bool switching_ = false;
 };
