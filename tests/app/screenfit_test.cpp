@@ -131,3 +131,26 @@ TEST(ScreenFit, AWaylandOutputOf640By480ScalesTheWindowBelowTheBars) {
 }
 
 }  // namespace
+
+// Worked by hand: the largest whole factor where 687 x 467 fits, the hundredth below 1 where
+// it does not fit at all.
+TEST(ScreenFit, FullScreenTakesTheLargestWholeFactorOrShrinksToFit) {
+    const struct {
+        QSize screen;
+        double scale;
+    } cases[] = {
+        {{1920, 1080}, 2.0},  // 2.79 across, 2.31 down
+        {{1280, 800}, 1.0},   // 1.71 down
+        {{687, 467}, 1.0},    // exactly
+        {{2748, 1868}, 4.0},  // exactly four times
+        {{2747, 1868}, 3.0},  // a pixel short of four times across
+        {{3840, 2160}, 4.0},  // 4.62 down
+        {{640, 480}, 0.93},   // 640 / 687 = 0.931
+        {{1024, 300}, 0.64},  // 300 / 467 = 0.642
+        {{0, 0}, 1.0},        // no screen known
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(fullScreenScale(kWindow, c.screen), c.scale)
+            << c.screen.width() << "x" << c.screen.height();
+    }
+}
