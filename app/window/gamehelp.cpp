@@ -63,7 +63,7 @@ QStringList GameHelp::lines() {
         tr("T : décollage, après un alunissage"),
         tr("P, Pause : pause / reprise"),
         tr("M : son coupé / rétabli"),
-        tr("F1 : cette aide"),
+        tr("F1 : cette aide ; F11 : plein écran / fenêtre"),
         tr("Ctrl+Q, Ctrl+W : quitter"),
         tr("S : « Show me », le meilleur vol, joué par le jeu"),
         tr("A : à propos du jeu"),

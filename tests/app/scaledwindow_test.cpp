@@ -218,6 +218,11 @@ TEST_P(FullScreen, KeysAndClicksWorkInFullScreen) {
     EXPECT_TRUE(form->flight().board().engine) << "the keys go on in the window";
 }
 
+TEST(FullScreenHelp, TheHelpNamesF11) {
+    EXPECT_TRUE(
+        GameHelp::lines().join(QLatin1Char('\n')).contains(QStringLiteral("F11 : plein écran")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, FullScreen, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
