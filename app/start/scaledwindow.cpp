@@ -32,7 +32,8 @@ ScaledWindow::ScaledWindow(QWidget& window, double scale) : window_(window) {
     proxy_ = new WindowProxy;
     quitsOnClose_ = window.testAttribute(Qt::WA_QuitOnClose);
     proxy_->setWidget(&window);
-    // A window that was on the screen before it was taken in stays hidden in the scene too.
+    // Shown in the scene: a window hidden before, by the desktop or by a scene it left, would
+    // stay hidden in this one.
     window.show();
     scene_.addItem(proxy_);
     proxy_->setPos(0, 0);
