@@ -33,24 +33,7 @@ fail() {
 . "$(dirname "$0")/../support/xsession.sh"
 
 start_xvfb "$screen"
-mkdir -p "$work/config" "$work/cache"
-XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" openbox --sm-disable \
-    >"$work/openbox.log" 2>&1 &
-openbox_pid=$!
-trap 'kill "$openbox_pid" 2>/dev/null || true; cleanup' EXIT
-openbox_up() {
-    kill -0 "$openbox_pid" 2>/dev/null || return 1
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-tries=0
-until openbox_up; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ] || ! kill -0 "$openbox_pid" 2>/dev/null; then
-        sed 's/^/  openbox: /' "$work/openbox.log"
-        skip "openbox could not start"
-    fi
-    sleep 0.1
-done
+start_openbox
 
 env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u XDG_CURRENT_DESKTOP \
     -u DESKTOP_SESSION XDG_RUNTIME_DIR="$work" "$jox" --mute >"$work/jox.log" 2>&1 &

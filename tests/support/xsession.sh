@@ -70,3 +70,27 @@ close_window_and_wait() {
     [ "$rc" -eq 0 ] || fail "$jox exited with status $rc after its window was closed"
 }
 jox_ended() { ! kill -0 "$jox_pid" 2>/dev/null; }
+
+# start_openbox: openbox on the private server, with its own default configuration and none of
+# the user's, and waits until it manages the screen; `skip MESSAGE` when it cannot start.
+openbox_pid=
+start_openbox() {
+    mkdir -p "$work/config" "$work/cache"
+    XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" openbox --sm-disable \
+        >"$work/openbox.log" 2>&1 &
+    openbox_pid=$!
+    trap 'kill "$openbox_pid" 2>/dev/null || true; cleanup' EXIT
+    tries=0
+    until openbox_up; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 100 ] || ! kill -0 "$openbox_pid" 2>/dev/null; then
+            sed 's/^/  openbox: /' "$work/openbox.log"
+            skip "openbox could not start"
+        fi
+        sleep 0.1
+    done
+}
+openbox_up() {
+    kill -0 "$openbox_pid" 2>/dev/null || return 1
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
