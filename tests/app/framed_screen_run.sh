@@ -2,8 +2,7 @@
 # Runs the game under a real window manager (openbox) on a private X server and checks that
 # the whole frame the window manager draws, title bar and borders included, lies on the screen,
 # with the window as large as fits: as designed where it fits, otherwise shrunk by no more than
-# the scaling's hundredth. Then asks for full screen with F11 and checks that the window fills
-# the screen, and that F11 brings it back whole where it was.
+# the scaling's hundredth. Full screen and back is fullscreen_run.sh's.
 # usage: framed_screen_run.sh JOX WM_CLOSE WIDTHxHEIGHT SCALE SCREENSHOT
 # Exits 77 when Xvfb, the X tools or openbox are missing, or when openbox cannot start
 # (not in continuous integration, where it must).
