@@ -68,7 +68,7 @@ GameSound::~GameSound() {
 
 QByteArray GameSound::load(const QString& file) {
     const QString path = folder_ + QLatin1Char('/') + file;
-    // A built-in sound stored uncompressed is played from the program's own pages.
+    // A built-in sound stored uncompressed is played from the sound module's own pages.
     const QResource resource(path);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
         return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
@@ -85,6 +85,29 @@ void GameSound::open() {
     if (mixer_) {
         return;
     }
+    // The built-in sounds are the module's own resources, there once it is loaded.
+    const MakeStream make = loadModule();
+    mixer_ = std::make_shared<Mixer>(loadBank());
+    mixer_->setPaused(paused_);
+    mixer_->setMuted(muted_);
+    mixer_->apply(engine_);
+    if (make != nullptr) {
+        startStream(make);
+    }
+}
+
+// The module stays loaded for as long as the program runs: its stream may outlive this.
+MakeStream GameSound::loadModule() {
+    QLibrary library(module_);
+    const auto make = reinterpret_cast<MakeStream>(library.resolve(kMakeStream));
+    if (make == nullptr) {
+        complaint_->say(
+            QStringLiteral("cannot load the sound module (%1)").arg(library.errorString()));
+    }
+    return make;
+}
+
+Bank GameSound::loadBank() {
     Bank bank;
     for (int i = 0; i <= kCueCount; ++i) {
         const char* file = i < kCueCount ? kCueFiles[std::size_t(i)] : kEngineFile;
@@ -103,23 +126,10 @@ void GameSound::open() {
         }
         (i < kCueCount ? bank.cues[std::size_t(i)] : bank.engine) = clip;
     }
-    mixer_ = std::make_shared<Mixer>(bank);
-    mixer_->setPaused(paused_);
-    mixer_->setMuted(muted_);
-    mixer_->apply(engine_);
-
-    startStream();
+    return bank;
 }
 
-// The module stays loaded for as long as the program runs: its stream may outlive this.
-void GameSound::startStream() {
-    QLibrary library(module_);
-    const auto make = reinterpret_cast<MakeStream>(library.resolve(kMakeStream));
-    if (make == nullptr) {
-        complaint_->say(
-            QStringLiteral("cannot load the sound module (%1)").arg(library.errorString()));
-        return;
-    }
+void GameSound::startStream(MakeStream make) {
     Stream* stream = make(std::make_shared<MixerFeed>(mixer_, complaint_));
     stream_ = stream;
     thread_ = new QThread;

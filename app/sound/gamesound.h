@@ -7,6 +7,7 @@
 
 #include "app/sound/cue.h"
 #include "app/sound/score.h"
+#include "app/sound/streamfeed.h"
 #include "flight/board.h"
 #include "flight/events.h"
 
@@ -14,9 +15,9 @@ class QThread;
 
 namespace sound {
 
+struct Bank;
 class Complaint;
 class Mixer;
-class Stream;
 
 // The game's sounds. Creating it costs nothing: the sounds are loaded and the stream opened
 // on open(), or by the first sound that is to be heard. From then on nothing it does waits for
@@ -24,8 +25,9 @@ class Stream;
 // standard error.
 class GameSound {
 public:
-    // The sounds come from `folder`: the game's own built in, unless told otherwise; the
-    // stream from the sound module at `module`, the game's own beside it unless told otherwise.
+    // The sounds come from `folder`: the game's own, built into its sound module, unless told
+    // otherwise; the stream from the sound module at `module`, the game's own beside it unless
+    // told otherwise.
     explicit GameSound(QString folder = QStringLiteral(":/sounds"), QString module = QString());
     ~GameSound();
     GameSound(const GameSound&) = delete;
@@ -48,8 +50,10 @@ public:
     static QString installedModule();
 
 private:
+    MakeStream loadModule();
+    Bank loadBank();
     QByteArray load(const QString& file);
-    void startStream();
+    void startStream(MakeStream make);
     // What the mixer now plays must be heard at once.
     void nudge();
 
