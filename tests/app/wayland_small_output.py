@@ -19,12 +19,10 @@ and is skipped (exit 77); in CI (CI set in the environment) that is a failure.
 
 import math
 import os
-import shutil
 import sys
-import tempfile
 import time
 
-from wayland_weston import Failure, Picture, Processes, Skip, skip, wait_for, weston_shot
+from wayland_weston import Failure, run_steps, wait_for, weston_shot
 
 WINDOW = (687, 467)
 BACKGROUND = bytes((0x3C, 0x5A, 0x78))
@@ -173,26 +171,9 @@ def main():
         return 2
     jox, shots = sys.argv[1], sys.argv[2]
     os.makedirs(shots, exist_ok=True)
-    for tool in ("weston", "weston-screenshooter", "identify", "convert"):
-        if not shutil.which(tool):
-            return skip(f"{tool} is not installed (bootstrap.sh installs it)")
-    folder = tempfile.mkdtemp(prefix="jox-wayland-small-")
-    procs = Processes(folder)
-    try:
-        whole_on_small_outputs(jox, procs, folder, shots)
-        return 0
-    except Skip as e:
-        return skip(str(e))
-    except Failure as e:
-        print(f"FAIL: {e}")
-        for name in sorted(os.listdir(folder)):
-            if name.endswith(".log"):
-                shutil.copy(os.path.join(folder, name), shots)
-        print(f"logs and screenshots in {shots}")
-        return 1
-    finally:
-        procs.stop()
-        shutil.rmtree(folder, ignore_errors=True)
+    return run_steps(("weston", "weston-screenshooter", "identify", "convert"),
+                     "jox-wayland-small-", shots,
+                     [lambda procs, folder: whole_on_small_outputs(jox, procs, folder, shots)])
 
 
 if __name__ == "__main__":

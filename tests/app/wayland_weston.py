@@ -281,15 +281,27 @@ def main():
         return 2
     jox, shots = sys.argv[1], sys.argv[2]
     os.makedirs(shots, exist_ok=True)
-    for tool in ("weston", "weston-screenshooter", "Xvfb", "xdotool", "import", "convert"):
+    return run_steps(
+        ("weston", "weston-screenshooter", "Xvfb", "xdotool", "import", "convert"),
+        "jox-wayland-", shots, [
+            lambda procs, folder: same_crash(jox, procs, folder, shots),
+            lambda procs, folder: keys_reach_the_game(jox, procs, folder, shots),
+        ])
+
+
+def run_steps(tools, prefix, shots, steps):
+    """Runs each step(procs, folder) in turn in a scratch folder, with the programs of one step
+    stopped before the next: 0 when all pass; 1 on a failure, the logs copied to SHOTS; 77, or
+    a failure in CI, when a tool is missing or a server cannot start."""
+    for tool in tools:
         if not shutil.which(tool):
             return skip(f"{tool} is not installed (bootstrap.sh installs it)")
-    folder = tempfile.mkdtemp(prefix="jox-wayland-")
+    folder = tempfile.mkdtemp(prefix=prefix)
     procs = Processes(folder)
     try:
-        same_crash(jox, procs, folder, shots)
-        procs.stop()
-        keys_reach_the_game(jox, procs, folder, shots)
+        for step in steps:
+            step(procs, folder)
+            procs.stop()
         return 0
     except Skip as e:
         return skip(str(e))
