@@ -12,18 +12,6 @@ wm_close=$2
 screen=$3
 scale=$4
 shot=$5
-skip() {
-    if [ -n "${CI:-}" ]; then
-        echo "FAIL: $*"
-        exit 1
-    fi
-    echo "skipped: $*"
-    exit 77
-}
-for tool in Xvfb xwininfo xdotool xprop wmctrl import convert openbox; do
-    command -v "$tool" >/dev/null 2>&1 || skip "$tool is missing"
-done
-
 work=$(mktemp -d)
 fail() {
     echo "FAIL ($screen): $*"
@@ -31,6 +19,9 @@ fail() {
     exit 1
 }
 . "$(dirname "$0")/../support/xsession.sh"
+for tool in Xvfb xwininfo xdotool xprop wmctrl import convert openbox; do
+    command -v "$tool" >/dev/null 2>&1 || skip "$tool is missing"
+done
 
 start_xvfb "$screen"
 start_openbox

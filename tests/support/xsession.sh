@@ -11,6 +11,17 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
+# Exits as a skipped test (77) for something missing here; in CI, where everything must be
+# there, as a failure.
+skip() {
+    if [ -n "${CI:-}" ]; then
+        echo "FAIL: $*"
+        exit 1
+    fi
+    echo "skipped: $*"
+    exit 77
+}
+
 # Waits up to 60 s for a condition, given as a command.
 wait_for() {
     what=$1
@@ -72,7 +83,7 @@ close_window_and_wait() {
 jox_ended() { ! kill -0 "$jox_pid" 2>/dev/null; }
 
 # start_openbox: openbox on the private server, with its own default configuration and none of
-# the user's, and waits until it manages the screen; `skip MESSAGE` when it cannot start.
+# the user's, and waits until it manages the screen; skipped when it cannot start.
 openbox_pid=
 start_openbox() {
     mkdir -p "$work/config" "$work/cache"
