@@ -1,5 +1,7 @@
 #include "scene/needlegauge.h"
 
+#include "tests/scene/fuelgauge.h"
+
 #include <gtest/gtest.h>
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,23 +11,10 @@
 
 namespace {
 
-const QRgb kDial = qRgb(255, 255, 0);
-const QRgb kNavy = qRgb(0, 0, 128);
-const QRgb kFace = qRgb(240, 240, 240);
-
-struct Gauge {
-    NeedleGauge gauge;
-    Gauge() {
-        gauge.resize(91, 42);
-        gauge.setRange(0, 2000);
-        QFont font;
-        font.setPixelSize(11);
-        gauge.setFont(font);
-        gauge.setDialColor(QColor(kDial));
-        gauge.setForeColor(QColor(kNavy));
-        gauge.setBackColor(QColor(kFace));
-    }
-};
+using fuelgauge::Gauge;
+using fuelgauge::kDial;
+using fuelgauge::kFace;
+using fuelgauge::kNavy;
 
 // The gauge as a device `scale` times denser than its pixels shows it.
 QImage shownAt(NeedleGauge& gauge, qreal scale) {

@@ -1,5 +1,6 @@
 #include "scene/needlegauge.h"
 
+#include "tests/scene/fuelgauge.h"
 #include "tests/scene/rendering.h"
 
 #include <gtest/gtest.h>
@@ -10,36 +11,12 @@
 
 namespace {
 
-const QRgb kDial = qRgb(255, 255, 0);
-const QRgb kNavy = qRgb(0, 0, 128);
-const QRgb kFace = qRgb(240, 240, 240);
+using fuelgauge::Gauge;
+using fuelgauge::kDial;
+using fuelgauge::kFace;
+using fuelgauge::kNavy;
+
 const double kPi = 3.14159265358979323846;
-
-struct Gauge {
-    NeedleGauge gauge;
-    Gauge() {
-        gauge.resize(91, 42);
-        gauge.setRange(0, 2000);  // the fuel tank's range
-        QFont font;
-        font.setPixelSize(11);
-        gauge.setFont(font);
-        gauge.setDialColor(QColor(kDial));
-        gauge.setForeColor(QColor(kNavy));
-        gauge.setBackColor(QColor(kFace));
-    }
-
-    // Where the figure goes: x = (92 - width) div 2, y = (43 - height) div 2, with a margin
-    // for glyphs that reach past their advance.
-    QRect textArea() const {
-        QFont font = gauge.font();
-        font.setStyleStrategy(QFont::NoAntialias);
-        const QFontMetrics metrics(font);
-        const QString text = QString::number(gauge.percentage()) + "%";
-        const int w = metrics.horizontalAdvance(text);
-        const int h = metrics.height();
-        return QRect((92 - w) / 2, (43 - h) / 2, w, h).adjusted(-1, -1, 1, 1);
-    }
-};
 
 QPoint needleTip(int percentage) {
     const double a = kPi * percentage / 100;
