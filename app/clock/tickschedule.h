@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-// When a game timer is due, on a monotonic clock in nanoseconds. The game asks for 1 ms
-// timers, but it was tuned for a desktop timer service that serves them on a coarser grid, 64
-// ticks a second; every period is therefore served at no less than that grid's step.
+// When a game timer is due, on a monotonic clock in nanoseconds. The game's flight timers ask
+// for periods far shorter than the grid of the desktop timer service it was tuned for; every
+// period is therefore served at no less than that grid's step, kGranularityNs.
 class TickSchedule {
 public:
     static constexpr std::int64_t kGranularityNs = 1'000'000'000 / 64;

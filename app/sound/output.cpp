@@ -106,8 +106,8 @@ void Output::onContext(pa_context* context, void* self) {
 }
 
 void Output::openStream() {
-    const pa_sample_spec spec = {PA_SAMPLE_S16LE, std::uint32_t(kRate), 1};
-    stream_ = pa_stream_new(context_, kStreamName, &spec, nullptr);
+    const pa_sample_spec format = {PA_SAMPLE_S16LE, std::uint32_t(kRate), 1};
+    stream_ = pa_stream_new(context_, kStreamName, &format, nullptr);
     if (!stream_) {
         fail("the sound device cannot be opened");
         return;
