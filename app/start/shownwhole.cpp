@@ -68,6 +68,7 @@ void ShownWhole::enterFullScreen() {
     if (isFullScreen()) {
         return;
     }
+    restoring_ = false;
     if (!scaled_) {
         // Taken into the one that fills the screen, the window leaves the desktop; what moves
         // it on the way is no place of its.
@@ -100,6 +101,7 @@ void ShownWhole::leaveFullScreen() {
     const QPointer<QWidget> focused = window_.focusWidget();
     fullScreen_->giveBack();
     window_.setGeometry(QRect(place_, window_.size()));
+    restoring_ = true;
     window_.show();
     window_.activateWindow();
     if (focused) {
@@ -111,6 +113,13 @@ void ShownWhole::leaveFullScreen() {
 bool ShownWhole::eventFilter(QObject* watched, QEvent* event) {
     auto* window = qobject_cast<QWidget*>(watched);
     if (!window || window != &shown()) {
+        return false;
+    }
+    if (event->type() == QEvent::Move && restoring_ && !switching_) {
+        restoring_ = window->geometry().topLeft() != place_;
+        if (restoring_) {
+            window->move(place_);
+        }
         return false;
     }
     if (event->type() == QEvent::Move && !switching_ && !isFullScreen() &&

@@ -41,4 +41,7 @@ private:
     std::unique_ptr<ScaledWindow> fullScreen_;
     QPoint place_;  // of the inside of the window shown, while it is in a window
     bool switching_ = false;
+    // Back from full screen, until the window stands where it was: a busy window manager may
+    // map it where its own placement puts new windows.
+    bool restoring_ = false;
 };
